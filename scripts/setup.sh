@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs every Debian package the build, the tests and the benchmarks need;
+# does nothing when all of them are already present.
+set -eu
+
+PACKAGES="
+  g++ cmake ninja-build pkg-config make python3
+  libimgui-dev libsdl2-dev libgl-dev libstb-dev libfreetype-dev
+  librsvg2-dev libcairo2-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
+  fonts-inter
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick
+"
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,45 @@
+// The one record that holds everything the program knows while it runs.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "comments/notes_store.h"
+#include "data/expression.h"
+#include "files/file_io.h"
+#include "labels/ui_language.h"
+#include "settings/settings.h"
+
+namespace dravelo {
+
+struct DraveloApp {
+    std::vector<Expression> catalog; // never changed after start-up
+    std::vector<Expression> filtered; // copies of the entries passing the filters, in order
+    std::vector<Level> active_levels{all_levels.begin(), all_levels.end()};
+    std::string search_text;
+    std::optional<std::string> selected_category; // none: every category
+    std::size_t index = 0;                          // position of the card shown in `filtered`
+    std::size_t last_index = 0;                     // `index` as the previous frame saw it
+    double card_changed_at = 0;                     // input clock, seconds
+    bool auto_scroll = false;
+    float auto_scroll_interval = 10; // seconds, within 5..60
+    double last_auto_advance = 0;    // input clock, seconds
+    bool show_transcription = true;
+    bool show_translation = true;
+    UILanguage ui_language = UILanguage::English;
+    bool fullscreen = false;
+    float drag_distance = 0; // points moved while a pointer button is held
+    Notes notes;
+    std::optional<std::string> export_status;
+    std::optional<Settings> last_saved_settings;
+
+    // Where the program keeps its files: the executable's directory, when known.
+    std::optional<std::filesystem::path> base_dir;
+    DataFile settings_file;
+    DataFile notes_file;
+};
+
+} // namespace dravelo

@@ -1,0 +1,64 @@
+// Filtering, shuffling and moving through the selection.
+#include "app/selection.h"
+
+#include <algorithm>
+#include <random>
+
+#include "text/unicode.h"
+
+namespace dravelo {
+namespace {
+
+bool matches_search(const Expression& expression, std::string_view query) {
+    return to_lower(expression.spanish).find(query) != std::string::npos ||
+           to_lower(expression.english).find(query) != std::string::npos;
+}
+
+std::mt19937_64& random_generator() {
+    // Seeded from the operating system once per thread, so orders never repeat across runs.
+    thread_local std::mt19937_64 generator{[] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64{seed};
+    }()};
+    return generator;
+}
+
+} // namespace
+
+void apply_filter(DraveloApp& app) {
+    const std::string query = to_lower(trim(app.search_text));
+    app.filtered.clear();
+    for (const Expression& expression : app.catalog) {
+        if (std::find(app.active_levels.begin(), app.active_levels.end(), expression.level) ==
+            app.active_levels.end())
+            continue;
+        if (app.selected_category && expression.category != *app.selected_category)
+            continue;
+        if (!query.empty() && !matches_search(expression, query))
+            continue;
+        app.filtered.push_back(expression);
+    }
+    app.index = 0;
+}
+
+void next_card(DraveloApp& app) {
+    if (!app.filtered.empty())
+        app.index = (app.index + 1) % app.filtered.size();
+}
+
+void previous_card(DraveloApp& app) {
+    if (!app.filtered.empty())
+        app.index = app.index == 0 ? app.filtered.size() - 1 : app.index - 1;
+}
+
+void shuffle_cards(DraveloApp& app) {
+    auto& generator = random_generator();
+    for (std::size_t i = app.filtered.size(); i > 1; --i) {
+        std::uniform_int_distribution<std::size_t> pick(0, i - 1);
+        std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
+    }
+    app.index = 0;
+}
+
+} // namespace dravelo

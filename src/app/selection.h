@@ -1,0 +1,20 @@
+// The only operations that rebuild, move through or reorder the selection.
+#pragma once
+
+#include "app/dravelo_app.h"
+
+namespace dravelo {
+
+// Rebuilds `filtered` from the catalog, the levels, the category and the search text; index 0.
+void apply_filter(DraveloApp& app);
+
+// One card forward, from the last back to the first; nothing on an empty selection.
+void next_card(DraveloApp& app);
+
+// One card back, from the first to the last; nothing on an empty selection.
+void previous_card(DraveloApp& app);
+
+// A uniformly random order of `filtered`, then index 0.
+void shuffle_cards(DraveloApp& app);
+
+} // namespace dravelo

@@ -1,0 +1,34 @@
+// Exporting the notes, with their expressions, to a dated Markdown file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comments/notes_store.h"
+#include "data/expression.h"
+#include "labels/labels.h"
+
+namespace dravelo {
+
+struct ExportDocument {
+    std::string text;
+    std::size_t exported_notes = 0;
+};
+
+// The Markdown document: every non-blank note in catalog order, or "*No notes yet.*".
+ExportDocument build_export_document(const std::vector<Expression>& catalog, const Notes& notes,
+                                     std::string_view date);
+
+// "notes_export_<date>.md".
+std::string export_file_name(std::string_view date);
+
+// Writes the export into `dir` and returns the message for the user in the
+// language of `labels`; nothing when there is no directory to write to.
+std::optional<std::string> export_notes(const std::vector<Expression>& catalog, const Notes& notes,
+                                        const std::optional<std::filesystem::path>& dir,
+                                        const Labels& labels);
+
+} // namespace dravelo

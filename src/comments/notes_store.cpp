@@ -1,0 +1,70 @@
+// Reading, changing and saving the notes.
+#include "comments/notes_store.h"
+
+#include "json/json_tree.h"
+#include "json/json_write.h"
+#include "text/unicode.h"
+
+namespace dravelo {
+
+std::optional<Notes> parse_notes(std::string_view text) {
+    const auto root = parse_json(text);
+    if (!root)
+        return std::nullopt;
+    const auto fields = record_fields(*root, {"notes"});
+    if (!fields || (*fields)[0]->kind != JsonKind::object)
+        return std::nullopt;
+    const JsonNode& members = *(*fields)[0];
+    Notes notes;
+    for (std::size_t i = 0; i < members.items.size(); ++i) {
+        if (members.items[i].kind != JsonKind::string)
+            return std::nullopt;
+        notes.insert_or_assign(members.keys[i], members.items[i].text); // a later repeat wins
+    }
+    return notes;
+}
+
+Notes read_notes(DataFile& file) {
+    const ReadResult read = read_data_file(file);
+    if (read.status != ReadStatus::ok)
+        return {};
+    auto notes = is_valid_utf8(read.bytes) ? parse_notes(read.bytes) : std::nullopt;
+    if (!notes) {
+        file.set_aside_before_write = true;
+        return {};
+    }
+    return std::move(*notes);
+}
+
+std::string format_notes(const Notes& notes) {
+    if (notes.empty())
+        return "{\n  \"notes\": {}\n}";
+    std::string out = "{\n  \"notes\": {";
+    bool first = true;
+    for (const auto& [key, note] : notes) {
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        append_json_string(out, key);
+        out += ": ";
+        append_json_string(out, note);
+    }
+    out += "\n  }\n}";
+    return out;
+}
+
+void save_notes(const Notes& notes, DataFile& file) {
+    if (file.path)
+        replace_data_file(file, format_notes(notes));
+}
+
+void change_note(Notes& notes, DataFile& file, std::string_view key, std::string_view text) {
+    if (trim(text).empty()) {
+        if (const auto found = notes.find(key); found != notes.end())
+            notes.erase(found);
+    } else {
+        notes.insert_or_assign(std::string(key), std::string(text));
+    }
+    save_notes(notes, file);
+}
+
+} // namespace dravelo

@@ -1,0 +1,32 @@
+// The notes map and comments.json.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "files/file_io.h"
+
+namespace dravelo {
+
+// Note text keyed by the expression's Spanish text; std::less<> allows lookups by view.
+using Notes = std::map<std::string, std::string, std::less<>>;
+
+// The notes in `text`; nothing when it is not a valid notes document.
+std::optional<Notes> parse_notes(std::string_view text);
+
+// The notes stored in `file`, or none. A file that exists but cannot be used is
+// marked to be set aside before it is first replaced.
+Notes read_notes(DataFile& file);
+
+// The file's canonical text: two-space indent, no newline at the end.
+std::string format_notes(const Notes& notes);
+
+// Writes the whole map; a failure is silent and the next change tries again.
+void save_notes(const Notes& notes, DataFile& file);
+
+// What the note editor calls on every change: a note that is blank once trimmed
+// is removed, any other is stored untrimmed; the file is saved either way.
+void change_note(Notes& notes, DataFile& file, std::string_view key, std::string_view text);
+
+} // namespace dravelo

@@ -1,0 +1,30 @@
+// The category list offered by the category filter, and its entry texts.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/expression.h"
+#include "labels/ui_language.h"
+
+namespace dravelo {
+
+struct CategoryCount {
+    std::string category; // as stored in the catalog
+    std::size_t count = 0;
+};
+
+// One pair per category among the entries of active levels, in byte-wise order.
+std::vector<CategoryCount> category_list(const std::vector<Expression>& catalog,
+                                         const std::vector<Level>& active_levels);
+
+// The English display name of a stored category; nothing when it has none.
+std::optional<std::string_view> english_category_name(std::string_view stored);
+
+// "Comida (62)" in Spanish, "Comida · Food (62)" in English.
+std::string category_entry_text(const CategoryCount& entry, UILanguage language);
+
+} // namespace dravelo

@@ -1,0 +1,125 @@
+// File reading and crash-safe replacing on POSIX systems.
+#include "files/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dravelo {
+namespace {
+
+bool write_all(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Opens a new, unused file beside `target`, with the target's permissions when it exists.
+int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    struct stat existing{};
+    const bool has_mode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const mode_t mode = has_mode ? (existing.st_mode & 07777) : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (has_mode)
+                ::fchmod(fd, mode); // the umask must not narrow what the user had chosen
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+ReadResult read_whole_file(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT ? ReadStatus::missing : ReadStatus::failed, {}};
+    ReadResult result{ReadStatus::ok, {}};
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result = {ReadStatus::failed, {}}; // also a directory of that name
+            break;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return result;
+}
+
+bool write_file_atomically(const std::filesystem::path& target, std::string_view content) {
+    std::filesystem::path temporary;
+    const int fd = create_temporary(target, temporary);
+    if (fd < 0)
+        return false;
+    // Without the data on disk before the rename, a power cut could leave an empty file.
+    const bool written = write_all(fd, content) && ::fdatasync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+ReadResult read_data_file(DataFile& file) {
+    if (!file.path)
+        return {ReadStatus::missing, {}};
+    ReadResult result = read_whole_file(*file.path);
+    if (result.status == ReadStatus::failed)
+        file.set_aside_before_write = true;
+    return result;
+}
+
+bool replace_data_file(DataFile& file, std::string_view content,
+                       std::chrono::system_clock::time_point now) {
+    if (!file.path)
+        return false;
+    if (file.set_aside_before_write) {
+        const std::filesystem::path base = std::filesystem::path(*file.path) += ".corrupt-" + utc_stamp(now);
+        std::filesystem::path kept = base;
+        std::error_code error;
+        for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n)
+            kept = std::filesystem::path(base) += "-" + std::to_string(n);
+        if (::rename(file.path->c_str(), kept.c_str()) != 0 && errno != ENOENT)
+            return false; // never replace what could not be kept
+        file.set_aside_before_write = false;
+    }
+    return write_file_atomically(*file.path, content);
+}
+
+std::string utc_stamp(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(moment);
+    const auto day = floor<days>(seconds);
+    const year_month_day date{day};
+    const hh_mm_ss time{seconds - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+} // namespace dravelo

@@ -1,0 +1,44 @@
+// Whole-file reading, and replacing a file so that a crash never leaves it half written.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravelo {
+
+enum class ReadStatus { ok, missing, failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::missing;
+    std::string bytes;
+};
+
+ReadResult read_whole_file(const std::filesystem::path& path);
+
+// Writes a temporary file beside `target`, flushes it to disk and renames it over
+// `target`: readers see either the old or the new content, never a mix.
+bool write_file_atomically(const std::filesystem::path& target, std::string_view content);
+
+// A file the program owns in its own directory.
+struct DataFile {
+    std::optional<std::filesystem::path> path; // none: nothing is read or written
+    // The file exists but could not be loaded. It is kept under another name
+    // before the first write replaces it, so nothing the user had is destroyed.
+    bool set_aside_before_write = false;
+};
+
+// Reads the file; a file that exists but cannot be read is marked to be set aside.
+ReadResult read_data_file(DataFile& file);
+
+// Replaces the file's content, first setting aside an unloadable original as
+// "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". False when nothing was written.
+bool replace_data_file(DataFile& file, std::string_view content,
+                       std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// "20250307-142501" for the given moment, in UTC.
+std::string utc_stamp(std::chrono::system_clock::time_point moment);
+
+} // namespace dravelo

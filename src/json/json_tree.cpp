@@ -1,0 +1,136 @@
+// Builds the JSON tree through the SAX interface of nlohmann::json, whose parser
+// is iterative and rejects trailing text in strict mode.
+#include "json/json_tree.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dravelo {
+namespace {
+
+JsonNode node_of(JsonKind kind) {
+    JsonNode node;
+    node.kind = kind;
+    return node;
+}
+
+class TreeBuilder {
+  public:
+    using number_integer_t = nlohmann::json::number_integer_t;
+    using number_unsigned_t = nlohmann::json::number_unsigned_t;
+    using number_float_t = nlohmann::json::number_float_t;
+    using string_t = nlohmann::json::string_t;
+    using binary_t = nlohmann::json::binary_t;
+
+    std::optional<JsonNode> result;
+
+    bool null() { return add(JsonNode{}); }
+    bool boolean(bool value) {
+        JsonNode node = node_of(JsonKind::boolean);
+        node.boolean = value;
+        return add(std::move(node));
+    }
+    bool number_integer(number_integer_t value) {
+        JsonNode node = node_of(JsonKind::integer);
+        node.negative = value < 0;
+        // Negating in unsigned arithmetic also covers the most negative value.
+        node.magnitude = node.negative ? 0 - static_cast<std::uint64_t>(value)
+                                       : static_cast<std::uint64_t>(value);
+        return add(std::move(node));
+    }
+    bool number_unsigned(number_unsigned_t value) {
+        JsonNode node = node_of(JsonKind::integer);
+        node.magnitude = value;
+        return add(std::move(node));
+    }
+    bool number_float(number_float_t, const string_t& written) {
+        JsonNode node = node_of(JsonKind::number);
+        node.text = written;
+        return add(std::move(node));
+    }
+    bool string(string_t& value) {
+        JsonNode node = node_of(JsonKind::string);
+        node.text = std::move(value);
+        return add(std::move(node));
+    }
+    bool binary(binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return open(JsonKind::object); }
+    bool key(string_t& name) {
+        open_.back().keys.push_back(std::move(name));
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(JsonKind::array); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+  private:
+    std::vector<JsonNode> open_; // containers being filled, innermost last
+
+    bool open(JsonKind kind) {
+        if (open_.size() >= max_json_depth)
+            return false;
+        open_.push_back(node_of(kind));
+        return true;
+    }
+    bool close() {
+        JsonNode done = std::move(open_.back());
+        open_.pop_back();
+        return add(std::move(done));
+    }
+    bool add(JsonNode node) {
+        if (open_.empty())
+            result = std::move(node);
+        else
+            open_.back().items.push_back(std::move(node));
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<JsonNode> parse_json(std::string_view text) {
+    // The parser would skip a byte-order mark, but it is not JSON.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return std::nullopt;
+    TreeBuilder builder;
+    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                              nlohmann::json::input_format_t::json,
+                                              /*strict=*/true);
+    if (!ok)
+        return std::nullopt;
+    return std::move(builder.result);
+}
+
+std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
+                                                          std::initializer_list<std::string_view> names) {
+    std::vector<const JsonNode*> fields;
+    if (node.kind == JsonKind::array) {
+        if (node.items.size() != names.size())
+            return std::nullopt;
+        for (const JsonNode& item : node.items)
+            fields.push_back(&item);
+        return fields;
+    }
+    if (node.kind != JsonKind::object)
+        return std::nullopt;
+    for (std::string_view name : names) {
+        const JsonNode* found = nullptr;
+        for (std::size_t i = 0; i < node.keys.size(); ++i) {
+            if (node.keys[i] != name)
+                continue;
+            if (found != nullptr)
+                return std::nullopt; // the same declared key twice
+            found = &node.items[i];
+        }
+        if (found == nullptr)
+            return std::nullopt;
+        fields.push_back(found);
+    }
+    return fields;
+}
+
+} // namespace dravelo

@@ -1,0 +1,39 @@
+// Strict JSON reading into a small tree that keeps repeated keys, so each reader
+// can apply its own rules for them.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelo {
+
+enum class JsonKind { null, boolean, integer, number, string, array, object };
+
+struct JsonNode {
+    JsonKind kind = JsonKind::null;
+    bool boolean = false;
+    bool negative = false;       // integer: its sign
+    std::uint64_t magnitude = 0; // integer: its absolute value
+    std::string text;            // string: its value; number: the digits as written
+    std::vector<JsonNode> items; // array elements, or object member values
+    std::vector<std::string> keys; // object member names, parallel to `items`
+};
+
+// Deeper documents are rejected rather than risk the stack on hostile input.
+inline constexpr std::size_t max_json_depth = 128;
+
+// Parses one JSON value with nothing but white space around it; nothing on any
+// error, including a number beyond the range of a double.
+std::optional<JsonNode> parse_json(std::string_view text);
+
+// The values of a record's declared fields, in the order of `names`. The record is
+// either an object holding every name exactly once (other keys are ignored) or an
+// array holding exactly one value per name, in that order. Nothing otherwise.
+std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
+                                                          std::initializer_list<std::string_view> names);
+
+} // namespace dravelo

@@ -1,0 +1,12 @@
+// Where settings.json lives.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace dravelo {
+
+// settings.json in the executable's directory; nothing when that directory is unknown.
+std::optional<std::filesystem::path> settings_path();
+
+} // namespace dravelo

@@ -1,0 +1,132 @@
+// Unicode helpers built on utf8proc's character database.
+#include "text/unicode.h"
+
+#include <utf8proc.h>
+
+namespace dravelo {
+namespace {
+
+struct Decoded {
+    utf8proc_int32_t code_point; // negative for an ill-formed sequence
+    std::size_t length;          // bytes consumed, at least 1
+};
+
+Decoded decode(std::string_view text, std::size_t at) {
+    utf8proc_int32_t code_point = -1;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at;
+    const utf8proc_ssize_t length =
+        utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - at), &code_point);
+    if (length <= 0)
+        return {-1, 1};
+    return {code_point, static_cast<std::size_t>(length)};
+}
+
+void append_utf8(std::string& out, utf8proc_int32_t code_point) {
+    utf8proc_uint8_t buffer[4];
+    const utf8proc_ssize_t length = utf8proc_encode_char(code_point, buffer);
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+bool is_continuation_byte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded d = decode(text, at);
+        if (d.code_point < 0)
+            return false;
+        at += d.length;
+    }
+    return true;
+}
+
+bool is_white_space(char32_t code_point) {
+    if ((code_point >= 0x09 && code_point <= 0x0D) || code_point == 0x85)
+        return true;
+    if (code_point > 0x10FFFF)
+        return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(code_point))) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string_view trim(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const Decoded d = decode(text, begin);
+        if (d.code_point < 0 || !is_white_space(static_cast<char32_t>(d.code_point)))
+            break;
+        begin += d.length;
+    }
+    // Walk forward to find where the trailing white space starts, so that
+    // multi-byte characters are never split.
+    std::size_t end = begin;
+    for (std::size_t at = begin; at < text.size();) {
+        const Decoded d = decode(text, at);
+        at += d.length;
+        if (d.code_point < 0 || !is_white_space(static_cast<char32_t>(d.code_point)))
+            end = at;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::string to_lower(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded d = decode(text, at);
+        if (d.code_point < 0) {
+            out += text[at];
+        } else if (d.code_point == 0x130) {
+            // The one unconditional lower-case mapping to two characters: İ → i + combining dot.
+            out += "i\xCC\x87";
+        } else {
+            append_utf8(out, utf8proc_tolower(d.code_point));
+        }
+        at += d.length;
+    }
+    return out;
+}
+
+std::size_t count_code_points(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += decode(text, at).length)
+        ++count;
+    return count;
+}
+
+std::string_view first_code_points(std::string_view text, std::size_t limit) {
+    std::size_t at = 0;
+    for (std::size_t taken = 0; taken < limit && at < text.size(); ++taken)
+        at += decode(text, at).length;
+    return text.substr(0, at);
+}
+
+std::string to_valid_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const Decoded d = decode(bytes, at);
+        if (d.code_point < 0) {
+            out += "\xEF\xBF\xBD";
+            // Skip the rest of a broken sequence so one fault gives one replacement.
+            at += 1;
+            while (at < bytes.size() && is_continuation_byte(bytes[at]))
+                ++at;
+        } else {
+            out.append(bytes.substr(at, d.length));
+            at += d.length;
+        }
+    }
+    return out;
+}
+
+} // namespace dravelo

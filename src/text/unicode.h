@@ -1,0 +1,30 @@
+// Unicode helpers over UTF-8 text: validation, white-space trimming, lower case, counting.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dravelo {
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or bytes past U+10FFFF).
+bool is_valid_utf8(std::string_view text);
+
+// The Unicode White_Space property.
+bool is_white_space(char32_t code_point);
+
+// Removes leading and trailing white space; the result is a view into `text`.
+std::string_view trim(std::string_view text);
+
+// Full lower-case mapping of every character; invalid bytes are kept as they are.
+std::string to_lower(std::string_view text);
+
+std::size_t count_code_points(std::string_view text);
+
+// The first `limit` code points of `text` (all of it when it is shorter).
+std::string_view first_code_points(std::string_view text, std::size_t limit);
+
+// Replaces every ill-formed sequence with U+FFFD, for showing bytes of unknown origin.
+std::string to_valid_utf8(std::string_view bytes);
+
+} // namespace dravelo

@@ -1,0 +1,121 @@
+// Reading whole files, replacing them atomically and keeping unloadable originals.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+
+#include "files/file_io.h"
+#include "support/temp_dir.h"
+
+namespace dravelo {
+namespace {
+
+using testing::read_text;
+using testing::TempDir;
+using testing::write_text;
+
+const auto moment = std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours{14} +
+                    std::chrono::minutes{25} + std::chrono::seconds{1};
+
+std::vector<std::string> names_in(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileIo, ReadTellsMissingFromUnreadable) {
+    TempDir dir;
+    write_text(dir / "a.txt", std::string("x\0y", 3));
+    std::filesystem::create_directory(dir / "folder");
+
+    const ReadResult ok = read_whole_file(dir / "a.txt");
+    EXPECT_EQ(ok.status, ReadStatus::ok);
+    EXPECT_EQ(ok.bytes, std::string("x\0y", 3));
+    EXPECT_EQ(read_whole_file(dir / "none.txt").status, ReadStatus::missing);
+    EXPECT_EQ(read_whole_file(dir / "folder").status, ReadStatus::failed);
+}
+
+TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    TempDir dir;
+    write_text(dir / "f.json", "old content that is longer");
+    ::chmod((dir / "f.json").c_str(), 0640);
+
+    ASSERT_TRUE(write_file_atomically(dir / "f.json", "new"));
+    EXPECT_EQ(read_text(dir / "f.json"), "new");
+    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
+    struct stat info{};
+    ::stat((dir / "f.json").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the user's permissions are kept";
+}
+
+TEST(FileIo, AtomicWriteFailsInReadOnlyDirectory) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes through directory permissions";
+    TempDir dir;
+    write_text(dir / "f.json", "old");
+    ::chmod(dir.path.c_str(), 0555);
+    EXPECT_FALSE(write_file_atomically(dir / "f.json", "new"));
+    ::chmod(dir.path.c_str(), 0755);
+    EXPECT_EQ(read_text(dir / "f.json"), "old");
+}
+
+TEST(FileIo, AtomicWriteFailsWhenTargetIsADirectory) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "f.json");
+    EXPECT_FALSE(write_file_atomically(dir / "f.json", "new"));
+    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
+}
+
+TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
+    TempDir dir;
+    write_text(dir / "comments.json", "{broken");
+    DataFile file{dir / "comments.json", /*set_aside_before_write=*/true};
+
+    ASSERT_TRUE(replace_data_file(file, "first", moment));
+    EXPECT_FALSE(file.set_aside_before_write);
+    EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
+    ASSERT_TRUE(replace_data_file(file, "second", moment));
+    EXPECT_EQ(read_text(dir / "comments.json"), "second");
+    EXPECT_EQ(names_in(dir.path),
+              (std::vector<std::string>{"comments.json", "comments.json.corrupt-20250307-142501"}));
+}
+
+TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
+    TempDir dir;
+    write_text(dir / "s.json", "second bad");
+    write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
+    DataFile file{dir / "s.json", true};
+
+    ASSERT_TRUE(replace_data_file(file, "good", moment));
+    EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
+    EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
+}
+
+TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
+    TempDir dir;
+    TempDir elsewhere;
+    write_text(elsewhere / "target.json", "not ours");
+    std::filesystem::create_symlink(elsewhere / "target.json", dir / "settings.json");
+    DataFile file{dir / "settings.json", false};
+
+    ASSERT_TRUE(replace_data_file(file, "ours", moment));
+    EXPECT_EQ(read_text(elsewhere / "target.json"), "not ours");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.json"));
+    EXPECT_EQ(read_text(dir / "settings.json"), "ours");
+}
+
+TEST(FileIo, NoLocationMeansNothingIsReadOrWritten) {
+    DataFile file;
+    EXPECT_EQ(read_data_file(file).status, ReadStatus::missing);
+    EXPECT_FALSE(replace_data_file(file, "x", moment));
+}
+
+TEST(FileIo, UtcStamp) {
+    EXPECT_EQ(utc_stamp(moment), "20250307-142501");
+    EXPECT_EQ(utc_stamp(std::chrono::system_clock::time_point{}), "19700101-000000");
+}
+
+} // namespace
+} // namespace dravelo

@@ -1,0 +1,78 @@
+// The strict JSON tree and the record-field rules shared by every reader.
+#include <gtest/gtest.h>
+
+#include "json/json_tree.h"
+#include "json/json_write.h"
+
+namespace dravelo {
+namespace {
+
+TEST(JsonTree, RejectsWhatIsNotExactlyOneValue) {
+    const char* invalid[] = {"", "   ", "{", "{} {}", "{} x", "[1,]", "{\"a\":1,}", "nul",
+                             "{\"a\" 1}", "'a'", "[1] // comment", "\"tab\tinside\""};
+    for (const char* text : invalid)
+        EXPECT_FALSE(parse_json(text)) << text;
+    EXPECT_TRUE(parse_json(" {\"a\": [1, 2.5, \"x\", true, null]} \n\t"));
+}
+
+TEST(JsonTree, KeepsNumbersAsWritten) {
+    const auto node = parse_json("[0, -7, 18446744073709551615, -9223372036854775808, 2.50, 1e300]");
+    ASSERT_TRUE(node);
+    const auto& items = node->items;
+    EXPECT_EQ(items[0].kind, JsonKind::integer);
+    EXPECT_EQ(items[1].magnitude, 7u);
+    EXPECT_TRUE(items[1].negative);
+    EXPECT_EQ(items[2].magnitude, 18446744073709551615u);
+    EXPECT_EQ(items[3].magnitude, 9223372036854775808u);
+    EXPECT_EQ(items[4].kind, JsonKind::number);
+    EXPECT_EQ(items[4].text, "2.50");
+    EXPECT_EQ(items[5].text, "1e300");
+    EXPECT_FALSE(parse_json("[1e400]")) << "beyond a double";
+    EXPECT_FALSE(parse_json("\xEF\xBB\xBF[]")) << "a byte-order mark is not JSON";
+}
+
+TEST(JsonTree, RefusesNestingBeyondTheLimit) {
+    const std::string ok = std::string(max_json_depth, '[') + std::string(max_json_depth, ']');
+    const std::string deep = "[" + ok + "]";
+    EXPECT_TRUE(parse_json(ok));
+    EXPECT_FALSE(parse_json(deep));
+}
+
+TEST(JsonTree, RecordFieldsFromObjectOrArray) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {R"({"a": 1, "b": 2})", true},
+        {R"({"b": 2, "extra": 0, "a": 1})", true},           // order free, unknown keys ignored
+        {R"({"a": 1, "b": 2, "extra": 0, "extra": 1})", true}, // repeats of unknown keys too
+        {R"({"a": 1})", false},                               // missing
+        {R"({"a": 1, "b": 2, "a": 3})", false},               // repeated declared key
+        {R"([1, 2])", true},
+        {R"([1])", false},
+        {R"([1, 2, 3])", false},
+        {R"("ab")", false},
+    };
+    for (const Case& c : cases) {
+        const auto node = parse_json(c.text);
+        ASSERT_TRUE(node) << c.text;
+        const auto fields = record_fields(*node, {"a", "b"});
+        EXPECT_EQ(fields.has_value(), c.accepted) << c.text;
+        if (fields) {
+            EXPECT_EQ((*fields)[0]->magnitude, 1u) << c.text;
+            EXPECT_EQ((*fields)[1]->magnitude, 2u) << c.text;
+        }
+    }
+}
+
+TEST(JsonWrite, EscapesOnlyWhatJsonRequires) {
+    std::string out;
+    append_json_string(out, "Dijo \"¿qué?\"\n\\ \t\x01\x1f\x7f ñ");
+    EXPECT_EQ(out, R"("Dijo \"¿qué?\"\n\\ \t\u0001\u001f)" "\x7f" R"( ñ")");
+    const auto back = parse_json(out);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text, "Dijo \"¿qué?\"\n\\ \t\x01\x1f\x7f ñ");
+}
+
+} // namespace
+} // namespace dravelo

@@ -1,0 +1,158 @@
+// Filtering, moving through and shuffling the selection.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/selection.h"
+#include "support/fixtures.h"
+
+namespace dravelo {
+namespace {
+
+using testing::entry;
+
+std::vector<std::string> spanish_of(const std::vector<Expression>& list) {
+    std::vector<std::string> texts;
+    for (const Expression& e : list)
+        texts.push_back(e.spanish);
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+
+DraveloApp app_with_catalog() {
+    DraveloApp app;
+    app.catalog = {
+        entry("Hola", "Hello", Level::A1, "Saludos"),
+        entry("¡Hola a todos!", "Hello everyone!", Level::A2, "Saludos"),
+        entry("Mañana", "Tomorrow", Level::A1, "Días"),
+        entry("Hasta mañana", "See you tomorrow", Level::B1, "Despedidas"),
+        entry("La estación", "The station", Level::B2, "Ciudad"),
+        entry("Gracias", "Thank you", Level::A1, "Cortesía"),
+    };
+    app.catalog[5].transcription = "'grasyas";
+    app.catalog[5].examples = {{"Muchas gracias por todo.", "Thanks a lot for everything."}};
+    return app;
+}
+
+TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
+    struct Case {
+        const char* name;
+        std::vector<Level> levels;
+        std::optional<std::string> category;
+        std::string search;
+        Texts expected;
+    } cases[] = {
+        {"everything", {Level::A1, Level::A2, Level::B1, Level::B2}, {}, "",
+         {"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}},
+        {"no levels", {}, {}, "hola", {}},
+        {"levels in any order with repeats", {Level::B2, Level::A1, Level::B2}, {}, "",
+         {"Hola", "Mañana", "La estación", "Gracias"}},
+        {"category", {Level::A1, Level::A2}, "Saludos", "", {"Hola", "¡Hola a todos!"}},
+        {"category is exact", {Level::A1}, "saludos", "", {}},
+        {"spaces only", {Level::A1}, {}, " \t\u3000 ", {"Hola", "Mañana", "Gracias"}},
+        {"capitals with blanks", {Level::A1, Level::A2}, {}, "  HOLA ", {"Hola", "¡Hola a todos!"}},
+        {"english text", {Level::A1}, {}, "Hello", {"Hola"}},
+        {"capital Ñ", {Level::A1, Level::B1}, {}, "MAÑANA", {"Mañana", "Hasta mañana"}},
+        {"no accent folding", {Level::A1, Level::B1}, {}, "manana", {}},
+        {"no accent folding in ó", {Level::B2}, {}, "La estacion", {}},
+        {"inner space counts", {Level::B1}, {}, "hasta  mañana", {}},
+        {"transcription not searched", {Level::A1}, {}, "grasyas", {}},
+        {"examples not searched", {Level::A1}, {}, "todo", {}},
+        {"category not searched", {Level::A1}, {}, "cortesía", {}},
+    };
+    for (Case& c : cases) {
+        DraveloApp app = app_with_catalog();
+        app.active_levels = c.levels;
+        app.selected_category = c.category;
+        app.search_text = c.search;
+        app.index = 3;
+        apply_filter(app);
+        EXPECT_EQ(spanish_of(app.filtered), c.expected) << c.name;
+        EXPECT_EQ(app.index, 0u) << c.name;
+    }
+}
+
+TEST(ApplyFilter, CopiesEntriesAndLeavesLastIndexAlone) {
+    DraveloApp app = app_with_catalog();
+    app.last_index = 4;
+    apply_filter(app);
+    app.filtered[0].spanish = "changed";
+    EXPECT_EQ(app.catalog[0].spanish, "Hola");
+    EXPECT_EQ(app.last_index, 4u) << "the frame driver sees the move to 0 as a card change";
+}
+
+TEST(ApplyFilter, BringsBackCatalogOrderAfterAShuffle) {
+    DraveloApp app = app_with_catalog();
+    apply_filter(app);
+    for (int i = 0; i < 20 && spanish_of(app.filtered)[0] == "Hola"; ++i)
+        shuffle_cards(app);
+    app.index = 2;
+    app.search_text = "a";
+    apply_filter(app);
+    EXPECT_EQ(spanish_of(app.filtered),
+              (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}));
+    EXPECT_EQ(app.index, 0u);
+}
+
+TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
+    DraveloApp app = app_with_catalog();
+    apply_filter(app); // six cards
+    struct Step {
+        void (*move)(DraveloApp&);
+        std::size_t expected;
+    } steps[] = {{previous_card, 5}, {next_card, 0}, {next_card, 1}, {previous_card, 0},
+                 {previous_card, 5}, {previous_card, 4}};
+    for (const Step& step : steps) {
+        step.move(app);
+        EXPECT_EQ(app.index, step.expected);
+    }
+
+    app.active_levels.clear();
+    apply_filter(app);
+    next_card(app);
+    previous_card(app);
+    shuffle_cards(app);
+    EXPECT_EQ(app.index, 0u);
+    EXPECT_TRUE(app.filtered.empty());
+}
+
+TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
+    DraveloApp app = app_with_catalog();
+    apply_filter(app);
+    app.index = 3;
+    shuffle_cards(app);
+    EXPECT_EQ(app.index, 0u);
+    auto shuffled = spanish_of(app.filtered);
+    auto original = spanish_of(app.catalog);
+    std::sort(shuffled.begin(), shuffled.end());
+    std::sort(original.begin(), original.end());
+    EXPECT_EQ(shuffled, original);
+
+    app.active_levels = {Level::B2};
+    apply_filter(app);
+    shuffle_cards(app);
+    EXPECT_EQ(spanish_of(app.filtered), Texts{"La estación"});
+}
+
+TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
+    DraveloApp app;
+    app.catalog = {entry("a"), entry("b"), entry("c")};
+    std::map<Texts, int> seen;
+    constexpr int rounds = 27000;
+    for (int i = 0; i < rounds; ++i) {
+        apply_filter(app);
+        shuffle_cards(app);
+        ++seen[spanish_of(app.filtered)];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) {
+        // 4500 expected, standard deviation 61; swapping with any position instead of
+        // 0..i gives some orders 4000 and others 5000.
+        EXPECT_GT(count, 4200) << ::testing::PrintToString(order);
+        EXPECT_LT(count, 4800) << ::testing::PrintToString(order);
+    }
+}
+
+} // namespace
+} // namespace dravelo

@@ -1,0 +1,77 @@
+// Trimming, lower case, counting and validation of UTF-8 text.
+#include <gtest/gtest.h>
+
+#include "text/unicode.h"
+
+namespace dravelo {
+namespace {
+
+TEST(Unicode, TrimRemovesUnicodeWhiteSpaceOnly) {
+    struct Case {
+        std::string_view input, expected;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"  Hola  ", "Hola"},
+        {"\t\n\r\v\fHola\n", "Hola"},
+        {"\u00A0\u2003Hola\u3000\u2028\u2029\u0085", "Hola"}, // no-break, em, ideographic, separators, NEL
+        {"Hola  mundo", "Hola  mundo"},                        // inner white space stays
+        {"\u200BHola", "\u200BHola"},                          // zero-width space is not white space
+        {" ¡Hola! ", "¡Hola!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trim(c.input), c.expected) << "input: \"" << c.input << "\"";
+}
+
+TEST(Unicode, LowerCaseMapsEveryCharacter) {
+    struct Case {
+        std::string_view input, expected;
+    } cases[] = {
+        {"HOLA", "hola"},
+        {"MAÑANA", "mañana"},
+        {"ÉXITO ÁÍÓÚÜ", "éxito áíóúü"},
+        {"ΣΟΦΙΑ Я", "σοφια я"},
+        {"İ", "i\u0307"}, // the one mapping to two characters
+        {"ya minúsculas 123 ¿?", "ya minúsculas 123 ¿?"},
+        {"bad\xFF" "BYTE", "bad\xFF" "byte"}, // invalid bytes pass through
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(to_lower(c.input), c.expected) << "input: " << c.input;
+}
+
+TEST(Unicode, CountsAndCutsByCodePoint) {
+    EXPECT_EQ(count_code_points(""), 0u);
+    EXPECT_EQ(count_code_points("abc"), 3u);
+    EXPECT_EQ(count_code_points("añé€𝄞"), 5u);
+    EXPECT_EQ(first_code_points("añé€𝄞", 3), "añé");
+    EXPECT_EQ(first_code_points("añé", 10), "añé");
+    EXPECT_EQ(first_code_points("€€€", 0), "");
+}
+
+TEST(Unicode, ValidatesUtf8Strictly) {
+    struct Case {
+        std::string_view bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain", true},
+        {"¿Qué tal? 𝄞", true},
+        {"\xC3", false},             // cut short
+        {"\xC0\xAF", false},         // overlong
+        {"\xED\xA0\x80", false},     // surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\x80", false},             // lone continuation byte
+        {std::string_view("a\0b", 3), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(Unicode, ReplacesIllFormedSequences) {
+    EXPECT_EQ(to_valid_utf8("/home/ana/ñ"), "/home/ana/ñ");
+    EXPECT_EQ(to_valid_utf8("/tmp/\xFF\xFE/x"), "/tmp/\uFFFD\uFFFD/x");
+    EXPECT_EQ(to_valid_utf8("a\xE2\x82"), "a\uFFFD");
+}
+
+} // namespace
+} // namespace dravelo
