@@ -7,6 +7,12 @@
 
 namespace dravelo {
 
+std::optional<std::filesystem::path> notes_path(const std::optional<std::filesystem::path>& base_dir) {
+    if (!base_dir)
+        return std::nullopt;
+    return *base_dir / "comments.json";
+}
+
 std::optional<Notes> parse_notes(std::string_view text) {
     const auto root = parse_json(text);
     if (!root)

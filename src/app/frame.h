@@ -1,0 +1,24 @@
+// The frame driver: input to moves, the automatic advance, the layout, the settings.
+#pragma once
+
+#include "app/dravelo_app.h"
+#include "app/frame_input.h"
+#include "app/window_shell.h"
+
+namespace dravelo {
+
+enum class FrameEnd {
+    completed,
+    ended_early, // Escape left full-screen: nothing drawn, settings not written
+};
+
+// Runs one frame between the toolkit's new-frame and render calls.
+FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell);
+
+// Whether a widget holds keyboard focus now; read at the end of a frame for the next one.
+bool widget_holds_keyboard_focus();
+
+// The options side panel's width for a window `window_width` points wide.
+float side_panel_width(float window_width);
+
+} // namespace dravelo

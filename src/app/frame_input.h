@@ -1,0 +1,23 @@
+// What happened since the previous frame, as the frame driver needs it.
+#pragma once
+
+namespace dravelo {
+
+// Logical keys pressed at least once in the frame (key repeats count as presses).
+struct KeysPressed {
+    bool left = false;
+    bool right = false;
+    bool s = false;
+    bool escape = false;
+};
+
+struct FrameInput {
+    double time = 0; // input clock in seconds, near 0 at start-up, never decreasing
+    KeysPressed keys;
+    bool pointer_held = false;     // some pointer button is down
+    bool pointer_released = false; // some pointer button went up in this frame
+    float pointer_dx = 0;          // horizontal pointer movement since the previous frame, points
+    bool widget_had_focus = false; // a widget held keyboard focus when the previous frame ended
+};
+
+} // namespace dravelo

@@ -1,0 +1,126 @@
+// Start-up, the event loop and shut-down on SDL2 + OpenGL 3 + Dear ImGui.
+#include "platform/run_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <SDL_opengl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "app/factory.h"
+#include "app/frame.h"
+#include "assets/assets.h"
+#include "comments/base_dir.h"
+#include "data/catalog.h"
+#include "platform/frame_pacing.h"
+#include "platform/png_decode.h"
+#include "platform/sdl_input.h"
+#include "platform/sdl_window_shell.h"
+#include "platform/window.h"
+#include "theme/fonts.h"
+#include "theme/palette.h"
+#include "theme/visuals.h"
+
+namespace dravelo {
+namespace {
+
+int fail(const std::string& description) {
+    std::fprintf(stderr, "Error: %s\n", description.c_str());
+    return 1;
+}
+
+int display_refresh_rate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
+        return mode.refresh_rate;
+    return 0;
+}
+
+void render(SDL_Window* window) {
+    ImGui::Render();
+    const ImGuiIO& io = ImGui::GetIO();
+    glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
+               static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+    const ImVec4 fill = ImGui::ColorConvertU32ToFloat4(palette::window_fill);
+    glClearColor(fill.x, fill.y, fill.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window);
+}
+
+// Runs frames until the window is closed.
+void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
+    const auto start = std::chrono::steady_clock::now();
+    FramePacer pacer = make_pacer(display_refresh_rate(window.window));
+    bool widget_had_focus = false;
+    for (;;) {
+        FrameInput input;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                return; // closing, or SIGTERM; everything is saved already
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            collect_event(event, input);
+        }
+        input.time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        input.pointer_held = pointer_button_held();
+        input.widget_had_focus = widget_had_focus;
+
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        if (run_frame(app, input, shell) == FrameEnd::completed) {
+            render(window.window);
+        } else {
+            // Nothing is drawn; the next frame follows the window's next event.
+            ImGui::EndFrame();
+            SDL_WaitEventTimeout(nullptr, 100);
+        }
+        widget_had_focus = widget_holds_keyboard_focus();
+        wait_for_next_frame(pacer);
+    }
+}
+
+} // namespace
+
+int run_program() {
+    std::string error;
+    const auto icon = decode_png(assets::icon_png, error);
+    if (!icon)
+        return fail("failed to load app icon: " + error);
+    if (!start_video(error))
+        return fail(error);
+    Window window;
+    if (!open_window(*icon, window, error)) {
+        SDL_Quit();
+        return fail(error);
+    }
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // the toolkit keeps no file of its own
+    io.LogFilename = nullptr;
+    setup_visuals(ImGui::GetStyle());
+    install_fonts(io, pixel_scale(window));
+    ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
+    ImGui_ImplOpenGL3_Init("#version 150");
+
+    {
+        SdlWindowShell shell(window.window);
+        DraveloApp app = create_app(load_embedded_catalog(), base_dir());
+        run_frames(window, app, shell);
+    }
+
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    close_window(window);
+    SDL_Quit();
+    return 0;
+}
+
+} // namespace dravelo

@@ -1,0 +1,93 @@
+// Window creation on SDL2 with an OpenGL 3 core context.
+#include "platform/window.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace dravelo {
+
+bool start_video(std::string& error) {
+    // SDL reads the window class and the Wayland app id only from the environment.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", "Dravelo", 1);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", "Dravelo", 1);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Trying the two desktop drivers by name keeps SDL from falling back to an
+    // off-screen or console driver when no display is reachable.
+    std::string reasons;
+    for (const char* driver : {"x11", "wayland"}) {
+        // Without a runtime directory the Wayland client library cannot connect and
+        // would print its own complaint; the one line below says it all.
+        const bool reachable = std::string_view(driver) != "wayland" || std::getenv("XDG_RUNTIME_DIR");
+        if (reachable && SDL_VideoInit(driver) == 0)
+            return true;
+        reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " +
+                   (reachable ? SDL_GetError() : "XDG_RUNTIME_DIR is not set");
+    }
+    error = "no display available (" + reasons + ")";
+    return false;
+}
+
+bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1200,
+                                  800, flags);
+    if (out.window == nullptr) {
+        // Hardware acceleration is preferred, not required.
+        SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, -1);
+        out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      1200, 800, flags);
+    }
+    if (out.window == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(out.window, 640, 480);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(out.window, surface);
+        SDL_FreeSurface(surface);
+    }
+
+    out.gl_context = SDL_GL_CreateContext(out.window);
+    if (out.gl_context == nullptr) {
+        error = SDL_GetError();
+        close_window(out);
+        return false;
+    }
+    SDL_GL_MakeCurrent(out.window, out.gl_context);
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+void close_window(Window& window) {
+    if (window.gl_context != nullptr)
+        SDL_GL_DeleteContext(window.gl_context);
+    if (window.window != nullptr)
+        SDL_DestroyWindow(window.window);
+    window = Window{};
+}
+
+float pixel_scale(const Window& window) {
+    int points = 0, pixels = 0, height = 0;
+    SDL_GetWindowSize(window.window, &points, &height);
+    SDL_GL_GetDrawableSize(window.window, &pixels, &height);
+    return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+} // namespace dravelo

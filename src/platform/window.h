@@ -1,0 +1,29 @@
+// The SDL window with its OpenGL context.
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/rgba_image.h"
+
+namespace dravelo {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl_context = nullptr;
+};
+
+// Starts SDL video on X11 or Wayland only, never an off-screen driver.
+bool start_video(std::string& error);
+
+// Opens the main window (1200 × 800, at least 640 × 480) with its icon, an
+// OpenGL 3 context and vertical sync. Nothing on failure, with `error` set.
+bool open_window(const RgbaImage& icon, Window& out, std::string& error);
+
+void close_window(Window& window);
+
+// Framebuffer pixels per logical point.
+float pixel_scale(const Window& window);
+
+} // namespace dravelo
