@@ -1,0 +1,77 @@
+// A headless frame harness: a real ImGui context with its font atlas and no window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "app/frame.h"
+#include "theme/fonts.h"
+
+namespace dravelo::testing {
+
+// Records what drawing code asked of the window.
+class FakeShell : public WindowShell {
+  public:
+    std::vector<bool> fullscreen_requests;
+    struct PictureRequest {
+        std::string id;
+        float width, height;
+    };
+    std::vector<PictureRequest> pictures;
+
+    void set_fullscreen(bool fullscreen) override { fullscreen_requests.push_back(fullscreen); }
+    ImTextureID picture_texture(const SvgPicture& picture, float width, float height) override {
+        pictures.push_back({std::string(picture.id), width, height});
+        return reinterpret_cast<ImTextureID>(std::uintptr_t{1});
+    }
+};
+
+class Harness {
+  public:
+    FakeShell shell;
+    double time = 1.0;
+    double frame_seconds = 1.0 / 60.0;
+
+    explicit Harness(ImVec2 display = ImVec2(1200, 800)) {
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        io.DisplaySize = display;
+        install_fonts(io, 1.0f);
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t{2}));
+    }
+    ~Harness() { ImGui::DestroyContext(); }
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Runs one frame; `input.time` and focus are filled in as the platform would.
+    FrameEnd frame(DraveloApp& app, FrameInput input = {}) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DeltaTime = static_cast<float>(frame_seconds);
+        time += frame_seconds;
+        input.time = time;
+        input.widget_had_focus = widget_had_focus_;
+        ImGui::NewFrame();
+        const FrameEnd end = run_frame(app, input, shell);
+        if (end == FrameEnd::completed)
+            ImGui::Render();
+        else
+            ImGui::EndFrame();
+        widget_had_focus_ = widget_holds_keyboard_focus();
+        return end;
+    }
+
+    // Pretends a text field kept keyboard focus at the end of the last frame.
+    void pretend_focus(bool focused) { widget_had_focus_ = focused; }
+
+  private:
+    bool widget_had_focus_ = false;
+};
+
+} // namespace dravelo::testing
