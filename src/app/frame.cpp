@@ -10,7 +10,9 @@
 #include "settings/settings_writer.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
-#include "ui/central_placeholder.h"
+#include "ui/fullscreen_layout.h"
+#include "ui/normal_layout.h"
+#include "ui/side_panel.h"
 
 namespace dravelo {
 namespace {
@@ -71,7 +73,7 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const ImVec2 window = ImGui::GetIO().DisplaySize;
     if (app.fullscreen) {
         if (begin_panel("central", ImVec2(0, 0), window, 20, palette::window_fill))
-            draw_central_placeholder(app, labels, shell);
+            draw_fullscreen_layout(app, labels, shell);
         ImGui::End();
         return;
     }
@@ -80,11 +82,12 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         // The separator line along the panel's inner edge.
         ImGui::GetWindowDrawList()->AddLine(ImVec2(width - 0.5f, 0), ImVec2(width - 0.5f, window.y),
                                             palette::outline);
+        draw_side_panel(app, labels, shell);
     }
     ImGui::End();
     if (begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
                     palette::window_fill))
-        draw_central_placeholder(app, labels, shell);
+        draw_normal_layout(app, labels, shell);
     ImGui::End();
 }
 

@@ -20,6 +20,9 @@ class WindowShell {
     virtual void set_fullscreen(bool fullscreen) = 0;
     // A texture of the picture rasterised for `width` × `height` logical points.
     virtual ImTextureID picture_texture(const SvgPicture& picture, float width, float height) = 0;
+    // Told the screen rectangle of each named control as it is drawn, so tests can find
+    // and click it; the running program has no use for it.
+    virtual void note_control(std::string_view /*name*/, ImVec2 /*min*/, ImVec2 /*max*/) {}
 };
 
 } // namespace dravelo

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <imgui.h>
+#include <imgui_internal.h>
+#include <map>
 
 #include "app/frame.h"
 #include "theme/fonts.h"
@@ -21,7 +23,12 @@ class FakeShell : public WindowShell {
     };
     std::vector<PictureRequest> pictures;
 
+    std::map<std::string, ImRect, std::less<>> controls; // named control → rectangle in the last frame
+
     void set_fullscreen(bool fullscreen) override { fullscreen_requests.push_back(fullscreen); }
+    void note_control(std::string_view name, ImVec2 min, ImVec2 max) override {
+        controls.insert_or_assign(std::string(name), ImRect(min, max));
+    }
     ImTextureID picture_texture(const SvgPicture& picture, float width, float height) override {
         pictures.push_back({std::string(picture.id), width, height});
         return reinterpret_cast<ImTextureID>(std::uintptr_t{1});

@@ -1,0 +1,12 @@
+// The presentation mode: one compact control bar and a larger card.
+#pragma once
+
+#include "app/dravelo_app.h"
+#include "app/window_shell.h"
+#include "labels/labels.h"
+
+namespace dravelo {
+
+void draw_fullscreen_layout(DraveloApp& app, const Labels& labels, WindowShell& shell);
+
+} // namespace dravelo

@@ -1,0 +1,42 @@
+// Layout arithmetic of the screens: numbers in, numbers out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace dravelo {
+
+struct Size2 {
+    float width, height;
+};
+
+// Normal layout, wide arrangement: the search field and the progress bar beside it.
+float search_width(float available_width);   // min(0.45 W, 260)
+float progress_width(float available_width); // W − search width − 12
+
+// The card area: min(width, max_width) × max(height − below, 120).
+Size2 card_area(float available_width, float available_height, float max_width, float below);
+
+// The navigation row: width of each of the three buttons, and the gap before them that centres them.
+float navigation_button_width(float available_width, float max_row_width, float gap);
+float navigation_lead_space(float available_width, float max_row_width);
+bool navigation_shows_text(float button_width); // at least 120 wide
+
+// The options panel's scroll area: available height − 90, at least 80.
+float side_scroll_height(float available_height);
+
+// (index + 1) / count in 32-bit float; 0 for an empty selection.
+float progress_fraction(std::size_t index, std::size_t count);
+// "12%": the fraction × 100 without decimals, ties to even.
+std::string progress_text(float fraction);
+
+// The card's opacity: (now − changed_at) / 0.18 limited to 0..1; negative when not finite.
+float fade_opacity(double now, double changed_at);
+
+// The interval slider's value: the nearest of 5, 10, …, 60.
+float snap_interval(float seconds);
+
+// "12/587".
+std::string position_text(std::size_t index, std::size_t count);
+
+} // namespace dravelo

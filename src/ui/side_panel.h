@@ -1,0 +1,13 @@
+// The options side panel: logo, language, levels, category, timer, display switches,
+// full-screen and the export of notes.
+#pragma once
+
+#include "app/dravelo_app.h"
+#include "app/window_shell.h"
+#include "labels/labels.h"
+
+namespace dravelo {
+
+void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell);
+
+} // namespace dravelo

@@ -1,0 +1,313 @@
+// The program's widgets, drawn with ImGui's draw lists in the theme's colours.
+#include "ui/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "theme/palette.h"
+
+namespace dravelo {
+namespace {
+
+constexpr float row_height = 18;   // the toolkit's height of an interactive row
+constexpr float rounding = 8;
+const ImVec2 button_padding{14, 7};
+constexpr float icon_gap = 8; // between a check box, a picture and a caption
+
+struct StateColors {
+    ImU32 fill, outline, foreground;
+};
+
+// The widget looks per state: at rest, hovered, pressed.
+StateColors widget_colors(bool hovered, bool active) {
+    if (active)
+        return {palette::outline, palette::outline, palette::text};
+    if (hovered)
+        return {palette::hovered_fill, palette::accent, palette::text};
+    return {palette::widget_fill, palette::outline, palette::text_secondary};
+}
+
+ImU32 button_face(bool hovered, bool active) {
+    if (active)
+        return palette::button_face_active;
+    return hovered ? palette::button_face_hovered : palette::button_face;
+}
+
+// Colours drawn straight into a draw list take the style's alpha here, so that a
+// fading card fades everything in it.
+ImU32 faded(ImU32 color) {
+    return ImGui::GetColorU32(color);
+}
+
+void draw_text(ImDrawList* list, ImVec2 at, std::string_view text, float size, ImU32 color,
+               FontStyle style = FontStyle::regular) {
+    ImFont* face = font(style, size);
+    list->AddText(face, size, at, faded(color), text.data(), text.data() + text.size());
+}
+
+} // namespace
+
+void note_item(WindowShell& shell, std::string_view name) {
+    shell.note_control(name, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+void space_down(float points) {
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + points);
+}
+
+void space_across(float points) {
+    ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + points);
+}
+
+ImVec2 text_size(std::string_view text, float size, FontStyle style) {
+    return font(style, size)->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+}
+
+void label(std::string_view text, float size, ImU32 color, FontStyle style) {
+    ImGui::PushFont(font(style, size));
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+}
+
+void wrapped_label(std::string_view text, float size, ImU32 color, FontStyle style) {
+    ImGui::PushTextWrapPos(0);
+    label(text, size, color, style);
+    ImGui::PopTextWrapPos();
+}
+
+bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size) {
+    const ImVec2 text_extent = content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_size);
+    const ImVec2 picture = content.picture ? content.picture_size : ImVec2(0, 0);
+    const float gap = content.picture && !content.text.empty() ? icon_gap : 0;
+    const ImVec2 inner(picture.x + gap + text_extent.x, std::max(picture.y, text_extent.y));
+    if (size.x <= 0)
+        size.x = inner.x + 2 * button_padding.x;
+    if (size.y <= 0)
+        size.y = std::max(inner.y + 2 * button_padding.y, row_height);
+
+    ImGui::PushID(id.data(), id.data() + id.size());
+    const bool clicked = ImGui::InvisibleButton("button", size);
+    ImGui::PopID();
+    const bool hovered = ImGui::IsItemHovered();
+    const bool active = ImGui::IsItemActive();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->AddRectFilled(min, max, faded(button_face(hovered, active)), rounding);
+    list->AddRect(min, max, faded(widget_colors(hovered, active).outline), rounding);
+
+    // Content centred in the button.
+    float x = min.x + (size.x - inner.x) / 2;
+    const float center_y = (min.y + max.y) / 2;
+    if (content.picture) {
+        const ImVec2 at(std::round(x), std::round(center_y - picture.y / 2));
+        list->AddImage(shell.picture_texture(*content.picture, picture.x, picture.y), at,
+                       ImVec2(at.x + picture.x, at.y + picture.y), ImVec2(0, 0), ImVec2(1, 1),
+                       faded(IM_COL32_WHITE));
+        x += picture.x + gap;
+    }
+    if (!content.text.empty())
+        draw_text(list, ImVec2(std::round(x), std::round(center_y - text_extent.y / 2)), content.text,
+                  content.text_size, palette::text);
+    return clicked;
+}
+
+bool checkbox(std::string_view caption, bool& value) {
+    constexpr float box = 14, mark = 8;
+    const ImVec2 caption_size = text_size(caption, 13);
+    const ImVec2 size(box + icon_gap + caption_size.x, std::max(caption_size.y, row_height));
+    ImGui::PushID(caption.data(), caption.data() + caption.size());
+    const bool clicked = ImGui::InvisibleButton("checkbox", size);
+    ImGui::PopID();
+    if (clicked)
+        value = !value;
+    const StateColors colors = widget_colors(ImGui::IsItemHovered(), ImGui::IsItemActive());
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const float center_y = min.y + size.y / 2;
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const ImVec2 box_min(min.x, center_y - box / 2);
+    const ImVec2 box_max(min.x + box, center_y + box / 2);
+    list->AddRectFilled(box_min, box_max, faded(colors.fill), rounding);
+    list->AddRect(box_min, box_max, faded(colors.outline), rounding);
+    if (value) {
+        const ImVec2 inner_min(box_min.x + (box - mark) / 2, box_min.y + (box - mark) / 2);
+        const ImVec2 points[] = {ImVec2(inner_min.x, inner_min.y + mark / 2),
+                                 ImVec2(inner_min.x + mark / 2, inner_min.y + mark),
+                                 ImVec2(inner_min.x + mark, inner_min.y)};
+        list->AddPolyline(points, 3, faded(colors.foreground), ImDrawFlags_None, 1.0f);
+    }
+    draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)), caption, 13,
+              palette::text);
+    return clicked;
+}
+
+bool selectable(std::string_view text, bool selected, ImVec2 size, float text_px) {
+    ImGui::PushID(text.data(), text.data() + text.size());
+    const bool clicked = ImGui::InvisibleButton("selectable", size);
+    ImGui::PopID();
+    const bool hovered = ImGui::IsItemHovered();
+    const bool active = ImGui::IsItemActive();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    if (selected) {
+        list->AddRectFilled(min, max, faded(palette::accent), rounding);
+        list->AddRect(min, max, faded(palette::accent), rounding);
+    } else if (hovered || active) {
+        list->AddRectFilled(min, max, faded(button_face(hovered, active)), rounding);
+        list->AddRect(min, max, faded(palette::accent), rounding);
+    }
+    const ImVec2 extent = text_size(text, text_px);
+    draw_text(list,
+              ImVec2(std::round(min.x + (size.x - extent.x) / 2), std::round(min.y + (size.y - extent.y) / 2)),
+              text, text_px, palette::text);
+    return clicked;
+}
+
+bool step_slider(std::string_view id, float& value, float minimum, float maximum, float step, float width) {
+    constexpr float rail_height = 8;
+    const float handle_radius = row_height / 2.5f;
+    ImGui::PushID(id.data(), id.data() + id.size());
+    ImGui::InvisibleButton("slider", ImVec2(width, row_height));
+    ImGui::PopID();
+    const bool hovered = ImGui::IsItemHovered();
+    const bool active = ImGui::IsItemActive();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const float left = min.x + handle_radius;
+    const float right = min.x + width - handle_radius;
+
+    bool changed = false;
+    if (active && right > left) {
+        const float t = std::clamp((ImGui::GetIO().MousePos.x - left) / (right - left), 0.0f, 1.0f);
+        const float raw = minimum + t * (maximum - minimum);
+        const float snapped = std::clamp(minimum + std::round((raw - minimum) / step) * step, minimum, maximum);
+        if (snapped != value) {
+            value = snapped;
+            changed = true;
+        }
+    }
+
+    const float t = maximum > minimum ? std::clamp((value - minimum) / (maximum - minimum), 0.0f, 1.0f) : 0;
+    const float handle_x = left + t * (right - left);
+    const float center_y = min.y + row_height / 2;
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const ImVec2 rail_min(min.x, center_y - rail_height / 2);
+    const ImVec2 rail_max(min.x + width, center_y + rail_height / 2);
+    list->AddRectFilled(rail_min, rail_max, faded(palette::widget_fill), rail_height / 2);
+    list->AddRectFilled(rail_min, ImVec2(handle_x, rail_max.y), faded(palette::accent), rail_height / 2);
+    const StateColors colors = widget_colors(hovered, active);
+    list->AddCircleFilled(ImVec2(handle_x, center_y), handle_radius, faded(colors.fill));
+    list->AddCircle(ImVec2(handle_x, center_y), handle_radius, faded(colors.foreground));
+    return changed;
+}
+
+void progress_bar(float fraction, std::string_view text, ImU32 fill, float width) {
+    ImGui::Dummy(ImVec2(width, row_height));
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    const float radius = row_height / 2;
+    list->AddRectFilled(min, max, faded(palette::side_panel_fill), radius);
+    const float filled = width * std::clamp(fraction, 0.0f, 1.0f);
+    if (filled > 0)
+        list->AddRectFilled(min, ImVec2(min.x + filled, max.y), faded(fill), radius);
+    const ImVec2 extent = text_size(text, 11);
+    draw_text(list, ImVec2(min.x + ImGui::GetStyle().ItemSpacing.x, std::round(min.y + (row_height - extent.y) / 2)),
+              text, 11, palette::text_tertiary);
+}
+
+namespace {
+
+// The frame of a text field: the sunken fill, outlined in the accent while hovered or typed in.
+void push_field_style(ImVec2 margin) {
+    ImGui::PushFont(font(FontStyle::regular, notes_text_size));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, margin);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    for (ImGuiCol col : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+        ImGui::PushStyleColor(col, palette::side_panel_fill);
+}
+
+void pop_field_style_and_outline() {
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar(2);
+    ImGui::PopFont();
+    const bool highlighted = ImGui::IsItemHovered() || ImGui::IsItemActive();
+    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                        faded(highlighted ? palette::accent : palette::outline), rounding);
+}
+
+} // namespace
+
+bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size, ImVec2 margin) {
+    // The text sits centred in the field's height.
+    margin.y = std::max(0.0f, (size.y - notes_text_size) / 2);
+    push_field_style(margin);
+    ImGui::SetNextItemWidth(size.x);
+    const std::string label = "##" + std::string(id);
+    const std::string hint_text(hint);
+    const bool changed = ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text);
+    pop_field_style_and_outline();
+    return changed;
+}
+
+bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width, int rows,
+                 ImVec2 margin) {
+    push_field_style(margin);
+    const std::string label = "##" + std::string(id);
+    const ImVec2 size(width, rows * notes_text_size + 2 * margin.y);
+    const bool changed = ImGui::InputTextMultiline(label.c_str(), &text, size);
+    pop_field_style_and_outline();
+    if (text.empty()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        draw_text(ImGui::GetWindowDrawList(), ImVec2(min.x + margin.x, min.y + margin.y), hint,
+                  notes_text_size, palette::text_tertiary);
+    }
+    return changed;
+}
+
+void begin_box(Box& box, const BoxStyle& style) {
+    box.style = style;
+    box.start = ImGui::GetCursorScreenPos();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    box.saved_content_right = window->ContentRegionRect.Max.x;
+    box.saved_work_right = window->WorkRect.Max.x;
+    box.outer_right = style.full_width ? box.saved_content_right : 0;
+    // Narrow the window's content region so that wrapping and "available width"
+    // stop at the box's right margin.
+    const float inner_right = box.saved_content_right - style.margin_right;
+    window->ContentRegionRect.Max.x = inner_right;
+    window->WorkRect.Max.x = std::min(box.saved_work_right, inner_right);
+
+    box.splitter.Split(ImGui::GetWindowDrawList(), 2);
+    box.splitter.SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
+    ImGui::SetCursorScreenPos(ImVec2(box.start.x + style.margin_left, box.start.y + style.margin_top));
+    ImGui::BeginGroup();
+}
+
+void end_box(Box& box) {
+    ImGui::EndGroup();
+    const ImVec2 content_max = ImGui::GetItemRectMax();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->ContentRegionRect.Max.x = box.saved_content_right;
+    window->WorkRect.Max.x = box.saved_work_right;
+
+    const BoxStyle& style = box.style;
+    const float right = style.full_width ? box.outer_right : content_max.x + style.margin_right;
+    const ImVec2 max(right, content_max.y + style.margin_bottom);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    box.splitter.SetCurrentChannel(list, 0);
+    list->AddRectFilled(box.start, max, faded(style.fill), style.rounding);
+    if (style.outline != 0)
+        list->AddRect(box.start, max, faded(style.outline), style.rounding);
+    box.splitter.Merge(list);
+
+    ImGui::SetCursorScreenPos(box.start);
+    ImGui::Dummy(ImVec2(max.x - box.start.x, max.y - box.start.y));
+}
+
+} // namespace dravelo

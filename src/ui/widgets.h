@@ -1,0 +1,79 @@
+// The program's widgets in its own look: texts at given sizes, buttons, check boxes,
+// selectable buttons, sliders, progress bars, text fields and filled boxes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <imgui.h>
+
+#include "app/window_shell.h"
+#include "theme/fonts.h"
+
+namespace dravelo {
+
+// Tells the shell where the last item was drawn, under `name`.
+void note_item(WindowShell& shell, std::string_view name);
+
+// An extra gap of `points` on top of the ordinary spacing, down a column.
+void space_down(float points);
+// The same across a row: the next item follows the last one after spacing + `points`.
+void space_across(float points);
+
+ImVec2 text_size(std::string_view text, float size, FontStyle style = FontStyle::regular);
+void label(std::string_view text, float size, ImU32 color, FontStyle style = FontStyle::regular);
+// A label that wraps at the available width.
+void wrapped_label(std::string_view text, float size, ImU32 color,
+                   FontStyle style = FontStyle::regular);
+
+// A button in the theme's look: face and outline follow its state, corners 8.
+// `size` 0 in a direction takes the content plus the button padding (14, 7).
+struct ButtonContent {
+    std::string_view text;        // may be empty
+    float text_size = 13;
+    const SvgPicture* picture = nullptr; // drawn before the text, without tint
+    ImVec2 picture_size{0, 0};
+};
+bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size = {0, 0});
+
+// A check box: a 14-point box, a gap of 8, the caption in the main text colour.
+bool checkbox(std::string_view caption, bool& value);
+
+// A selectable button: filled and framed in the accent when selected, framed when hovered.
+bool selectable(std::string_view text, bool selected, ImVec2 size, float text_size = 13);
+
+// A horizontal slider over `minimum`..`maximum` whose value snaps to multiples of
+// `step` from `minimum`; the rail is filled in the accent from its start to the handle.
+bool step_slider(std::string_view id, float& value, float minimum, float maximum, float step,
+                 float width = 100);
+
+// A bar of the default row height, filled to `fraction` in `fill`, with `text`
+// (11 points, #78788C) inside it.
+void progress_bar(float fraction, std::string_view text, ImU32 fill, float width);
+
+// A single-line text field with a hint, in the "notes" text style; true when changed.
+bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size,
+                ImVec2 margin);
+// A multi-line text editor `rows` rows high; true when changed.
+bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width,
+                 int rows, ImVec2 margin);
+
+// A box drawn behind what is put inside it, sized by that content.
+struct BoxStyle {
+    ImU32 fill;
+    ImU32 outline = 0; // 0: none
+    float rounding = 0;
+    float margin_left = 0, margin_right = 0, margin_top = 0, margin_bottom = 0;
+    bool full_width = false; // claims the whole available width
+};
+struct Box {
+    BoxStyle style;
+    ImDrawListSplitter splitter;
+    ImVec2 start;
+    float outer_right = 0;
+    float saved_content_right = 0, saved_work_right = 0;
+};
+void begin_box(Box& box, const BoxStyle& style);
+void end_box(Box& box);
+
+} // namespace dravelo

@@ -1,0 +1,136 @@
+"""The real program in a real window: identity, keys, colours, settings file, exit."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from datetime import datetime, timezone
+
+from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, copy_program, settings_with_index,
+                          session, wait_for)
+
+CATALOG_SIZE = 587
+WINDOW_FILL = "#0D0D12"
+SIDE_PANEL_FILL = "#12121A"
+
+
+class WithoutDisplay(unittest.TestCase):
+    def test_reports_one_error_line_and_exits_1(self):
+        work = tempfile.mkdtemp(prefix="dravelo-e2e-")
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        app = copy_program(work)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+        result = subprocess.run([str(app / "dravelo")], cwd=app, env=env, capture_output=True,
+                                stdin=subprocess.DEVNULL, timeout=STEP_TIMEOUT)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        lines = result.stderr.decode("utf-8", errors="replace").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertTrue(lines[0].startswith("Error: "), lines)
+        self.assertTrue(result.stderr.endswith(b"\n"), result.stderr)
+
+
+class Window(unittest.TestCase):
+    def test_title_and_class(self):
+        run = self.enterContext(session())
+        self.assertEqual(run.search("--name", "^Dravelo$"), run.window_id)
+        properties = run.properties("WM_NAME", "_NET_WM_NAME", "WM_CLASS")
+        self.assertIn('WM_NAME(STRING) = "Dravelo"', properties)
+        self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Dravelo"', properties)
+        self.assertIn('WM_CLASS(STRING) = "Dravelo", "Dravelo"', properties)
+
+    def test_initial_size_and_minimum_size_hint(self):
+        run = self.enterContext(session())
+        self.assertEqual(run.geometry(), (1200, 800))
+        hints = run.properties("WM_NORMAL_HINTS")
+        self.assertRegex(hints, r"program specified minimum size: 640 by 480\n")
+
+    def test_colours_of_side_panel_and_central_area(self):
+        run = self.enterContext(session())
+        # Empty spots away from the text, the panel's edge line and the corners.
+        expected = {
+            (8, 500): SIDE_PANEL_FILL,
+            (120, 790): SIDE_PANEL_FILL,
+            (230, 700): SIDE_PANEL_FILL,
+            (300, 790): WINDOW_FILL,
+            (1100, 790): WINDOW_FILL,
+            (1190, 500): WINDOW_FILL,
+        }
+
+        def sampled():
+            shot = run.screenshot()
+            self.assertEqual((shot.width, shot.height), (1200, 800))
+            return {point: shot.pixel(*point) for point in expected}
+
+        # The frame that wrote settings.json may still be on its way to the screen.
+        colours = wait_for(lambda: (s := sampled()) == expected and s, STEP_TIMEOUT, 0.2) or sampled()
+        self.assertEqual(colours, expected)
+
+
+class SettingsFile(unittest.TestCase):
+    def test_default_file_after_first_frame(self):
+        run = self.enterContext(session())
+        self.assertEqual(run.settings_path.read_bytes(), DEFAULT_SETTINGS.encode())
+
+    def test_arrow_keys_move_the_saved_index(self):
+        # Left from the first card wraps round to the last one.
+        for key, index in (("Right", 1), ("Left", CATALOG_SIZE - 1)):
+            with self.subTest(key=key), session() as run:
+                run.press(key)
+                expected = settings_with_index(index)
+                self.assertEqual(run.wait_for_settings_change(DEFAULT_SETTINGS), expected)
+                # One press is one step, not more.
+                time.sleep(0.3)
+                self.assertEqual(run.settings_text(), expected)
+
+    def test_sigterm_exits_0_without_writing(self):
+        run = self.enterContext(session())
+        time.sleep(0.3)  # a few frames pass with nothing to save
+        before = run.settings_path.stat()
+        self.assertEqual(run.terminate(), 0)
+        after = run.settings_path.stat()
+        self.assertEqual((after.st_ino, after.st_mtime_ns), (before.st_ino, before.st_mtime_ns))
+        self.assertEqual(run.settings_text(), DEFAULT_SETTINGS)
+
+    def test_saved_values_restored_and_written_back_canonically(self):
+        restored = DEFAULT_SETTINGS.replace(
+            '"ui_language": "English"', '"ui_language": "Spanish"').replace(
+            '"show_translation": true', '"show_translation": false').replace(
+            '"auto_scroll_interval": 10.0', '"auto_scroll_interval": 15.5')
+        cases = (
+            ("index 5", settings_with_index(5), settings_with_index(5)),
+            ("unknown key, other order",
+             '{"index": 3, "favourite_colour": "green", "auto_scroll_interval": 15.5,'
+             ' "show_translation": false, "ui_language": "Spanish", "auto_scroll": false,'
+             ' "active_levels": ["A1", "A2", "B1", "B2"], "show_transcription": true}',
+             settings_with_index(3, restored)),
+        )
+        for name, seeded, canonical in cases:
+            with self.subTest(name), session(seeded) as run:
+                self.assertEqual(run.settings_text(), canonical)
+                # The program really stands on the saved card: the next one follows it.
+                run.press("Right")
+                index = int(re.search(r'"index": (\d+)', canonical).group(1))
+                self.assertEqual(run.wait_for_settings_change(canonical),
+                                 settings_with_index(index + 1, canonical))
+
+    def test_corrupt_file_kept_aside_and_replaced(self):
+        started = datetime.now(timezone.utc).replace(microsecond=0)
+        run = self.enterContext(session("{broken"))
+        finished = datetime.now(timezone.utc)
+        self.assertEqual(run.settings_path.read_bytes(), DEFAULT_SETTINGS.encode())
+        kept = sorted(p for p in os.listdir(run.directory) if p.startswith("settings.json."))
+        self.assertEqual(len(kept), 1, kept)
+        match = re.fullmatch(r"settings\.json\.corrupt-(\d{8}-\d{6})", kept[0])
+        self.assertIsNotNone(match, kept[0])
+        stamp = datetime.strptime(match.group(1), "%Y%m%d-%H%M%S").replace(tzinfo=timezone.utc)
+        self.assertTrue(started <= stamp <= finished, (started, stamp, finished))
+        self.assertEqual((run.directory / kept[0]).read_bytes(), b"{broken")
+
+
+if __name__ == "__main__":
+    unittest.main()

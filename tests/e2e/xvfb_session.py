@@ -1,0 +1,297 @@
+"""A copy of the program on a display of its own, driven the way a person would.
+
+Each session starts its own Xvfb, copies the program into a fresh directory
+(the program keeps its files beside its executable) and runs it there.
+Every wait is bounded, and leaving the session stops the program and the
+server even when the test fails half-way.
+"""
+
+import contextlib
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+# Long enough for a first frame with software GL on a busy two-core machine,
+# short enough that a hung program fails the test instead of stalling it.
+STEP_TIMEOUT = 10.0
+TOOL_TIMEOUT = 10.0
+SCREEN = "1600x1000x24"
+
+# The file as the program writes it after the first frame of a fresh start.
+DEFAULT_SETTINGS = """{
+  "ui_language": "English",
+  "show_transcription": true,
+  "show_translation": true,
+  "active_levels": [
+    "A1",
+    "A2",
+    "B1",
+    "B2"
+  ],
+  "auto_scroll": false,
+  "auto_scroll_interval": 10.0,
+  "index": 0
+}"""
+
+
+def program_binary():
+    """The built program: CTest passes it in; by hand the default build tree is used."""
+    configured = os.environ.get("DRAVELO_BINARY")
+    if configured:
+        return Path(configured)
+    return Path(__file__).resolve().parents[2] / "build" / "dravelo"
+
+
+def settings_with_index(index, text=DEFAULT_SETTINGS):
+    """The canonical text with another index: a key press changes nothing else."""
+    changed, count = re.subn(r'"index": \d+', f'"index": {index}', text)
+    assert count == 1, "no index in the settings text"
+    return changed
+
+
+def wait_for(probe, timeout, interval=0.05):
+    """Polls until probe() returns something truthy; returns it, or None on time-out."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(interval)
+
+
+def stop_process(process, grace=5.0):
+    """Asks politely, then insists; never leaves the child behind."""
+    if process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=grace)
+
+
+class Screenshot:
+    """An RGB picture read from ImageMagick's binary PPM."""
+
+    def __init__(self, ppm):
+        tokens = []
+        position = 0
+        # Header: magic, width, height, maxval, then one whitespace byte.
+        while len(tokens) < 4:
+            match = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(ppm, position)
+            if match is None:
+                raise ValueError("truncated PPM header")
+            tokens.append(match.group(2))
+            position = match.end()
+        if tokens[0] != b"P6" or tokens[3] != b"255":
+            raise ValueError(f"unexpected PPM header {tokens!r}")
+        self.width, self.height = int(tokens[1]), int(tokens[2])
+        self.pixels = ppm[position + 1:]
+        if len(self.pixels) < self.width * self.height * 3:
+            raise ValueError("truncated PPM data")
+
+    def pixel(self, x, y):
+        """The colour at (x, y) as "#RRGGBB"."""
+        offset = (y * self.width + x) * 3
+        return "#" + self.pixels[offset:offset + 3].hex().upper()
+
+
+class XvfbServer:
+    """An Xvfb on a display number the server picks itself, so parallel runs never collide."""
+
+    def __init__(self):
+        self.process = None
+        self.display = None
+
+    def start(self):
+        if shutil.which("Xvfb") is None:
+            raise RuntimeError("Xvfb is not installed (scripts/setup.sh installs it)")
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            # The server writes its number once it accepts connections.
+            number = b""
+            deadline = time.monotonic() + STEP_TIMEOUT
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise RuntimeError("Xvfb did not report a display in time")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError(f"Xvfb exited early with status {self.process.poll()}")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+        answers = wait_for(lambda: subprocess.run(
+            ["xdpyinfo"], env=self.environment(), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, timeout=TOOL_TIMEOUT).returncode == 0, STEP_TIMEOUT, 0.1)
+        if not answers:
+            raise RuntimeError(f"Xvfb on {self.display} does not answer")
+
+    def environment(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("SDL_VIDEODRIVER", None)
+        env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        return env
+
+    def stop(self):
+        if self.process is not None:
+            stop_process(self.process)
+
+
+class ProgramRun:
+    """One copy of the program in its own directory, on a given display."""
+
+    def __init__(self, server, directory):
+        self.server = server
+        self.directory = Path(directory)
+        self.binary = self.directory / "dravelo"
+        self.settings_path = self.directory / "settings.json"
+        self.logs = self.directory.parent / "logs"
+        self.process = None
+        self.window_id = None
+
+    def seed_settings(self, text):
+        """Puts a settings file in place, dated far back so its replacement is easy to see."""
+        self.settings_path.write_text(text, encoding="utf-8")
+        os.utime(self.settings_path, (1e9, 1e9))
+
+    def start(self):
+        self.logs.mkdir(exist_ok=True)
+        before = self.settings_stamp()
+        with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
+            self.process = subprocess.Popen(
+                [str(self.binary)], cwd=self.directory, env=self.server.environment(),
+                stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+        # The end of the first frame is the first time settings.json is (re)written.
+        if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
+                        STEP_TIMEOUT):
+            raise AssertionError("no settings.json written within the first-frame time limit"
+                                 + self.describe_output())
+        if self.process.poll() is not None:
+            raise AssertionError(f"program exited with {self.process.returncode} at start-up"
+                                 + self.describe_output())
+        self.window_id = self.search("--class", "^Dravelo$")
+
+    def settings_stamp(self):
+        try:
+            status = self.settings_path.stat()
+        except FileNotFoundError:
+            return None
+        return status.st_ino, status.st_mtime_ns, status.st_size
+
+    def settings_text(self):
+        return self.settings_path.read_bytes().decode("utf-8")
+
+    def wait_for_settings_change(self, old_text):
+        """The settings text once it differs from old_text, or the unchanged text on time-out."""
+        changed = wait_for(lambda: (text := self.settings_text()) != old_text and text, STEP_TIMEOUT)
+        return changed if changed else old_text
+
+    def xdotool(self, *arguments):
+        return self.tool("xdotool", *arguments)
+
+    def tool(self, *command, binary=False):
+        result = subprocess.run(list(command), env=self.server.environment(), capture_output=True,
+                                timeout=TOOL_TIMEOUT, stdin=subprocess.DEVNULL)
+        if result.returncode != 0:
+            raise AssertionError(f"{command} failed ({result.returncode}): "
+                                 f"{result.stderr.decode(errors='replace')}")
+        return result.stdout if binary else result.stdout.decode()
+
+    def search(self, *criteria):
+        """The single visible window matching the criteria."""
+        found = self.xdotool("search", "--sync", "--onlyvisible", *criteria).split()
+        if len(found) != 1:
+            raise AssertionError(f"expected one window for {criteria}, found {found}")
+        return found[0]
+
+    def press(self, key):
+        """One press of a key on the program's window, after giving it the keyboard focus."""
+        self.xdotool("windowfocus", "--sync", self.window_id)
+        self.xdotool("key", "--window", self.window_id, key)
+
+    def properties(self, *names):
+        return self.tool("xprop", "-id", self.window_id, *names)
+
+    def geometry(self):
+        """Width and height of the window as the X server has it."""
+        info = self.tool("xwininfo", "-id", self.window_id)
+        width = int(re.search(r"^\s*Width: (\d+)$", info, re.M).group(1))
+        height = int(re.search(r"^\s*Height: (\d+)$", info, re.M).group(1))
+        return width, height
+
+    def screenshot(self):
+        return Screenshot(self.tool("import", "-window", self.window_id, "-depth", "8", "ppm:-",
+                                    binary=True))
+
+    def terminate(self):
+        """Sends SIGTERM and returns the exit status (None if it did not exit in time)."""
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            return self.process.wait(timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def describe_output(self):
+        parts = []
+        for name in ("stdout", "stderr"):
+            path = self.logs / name
+            text = path.read_text(errors="replace") if path.exists() else ""
+            if text:
+                parts.append(f"\n--- program {name} ---\n{text}")
+        return "".join(parts)
+
+    def stop(self):
+        if self.process is not None:
+            stop_process(self.process)
+
+
+def copy_program(directory):
+    """Copies the built program into directory/app and returns that path."""
+    binary = program_binary()
+    if not binary.is_file():
+        raise RuntimeError(f"program not built: {binary}")
+    app = Path(directory) / "app"
+    app.mkdir()
+    shutil.copy2(binary, app / "dravelo")
+    return app
+
+
+@contextlib.contextmanager
+def session(settings_text=None):
+    """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
+
+    settings_text, when given, is the settings.json the program finds at start.
+    """
+    with contextlib.ExitStack() as cleanups:
+        work = tempfile.mkdtemp(prefix="dravelo-e2e-")
+        cleanups.callback(shutil.rmtree, work, ignore_errors=True)
+        server = XvfbServer()
+        cleanups.callback(server.stop)
+        server.start()
+        run = ProgramRun(server, copy_program(work))
+        cleanups.callback(run.stop)
+        if settings_text is not None:
+            run.seed_settings(settings_text)
+        run.start()
+        yield run
