@@ -1,1 +1,77 @@
+// The theme: one dark look applied the same way every frame, and every font size baked.
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "theme/palette.h"
+#include "theme/visuals.h"
+#include "ui/harness.h"
+
+namespace dravelo {
+namespace {
+
+TEST(Theme, ApplyingTwiceGivesTheSameStyle) {
+    testing::Harness harness;
+    ImGuiStyle once;
+    setup_visuals(once);
+    ImGuiStyle twice = once;
+    twice.Colors[ImGuiCol_Text] = ImVec4(1, 0, 0, 1); // a stray change is undone
+    setup_visuals(twice);
+    setup_visuals(twice);
+    EXPECT_EQ(std::memcmp(&once, &twice, sizeof(ImGuiStyle)), 0);
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(once.Colors[ImGuiCol_Text]), palette::text);
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(once.Colors[ImGuiCol_WindowBg]), palette::window_fill);
+    EXPECT_EQ(once.FrameRounding, 8);
+    EXPECT_EQ(once.ItemSpacing.x, 8);
+    EXPECT_EQ(once.ItemSpacing.y, 3);
+    EXPECT_EQ(once.ItemInnerSpacing.x, 8);
+}
+
+TEST(Theme, EverySizeTheScreensUseIsBakedCrisp) {
+    testing::Harness harness;
+    struct Case {
+        FontStyle style;
+        float size;
+    } cases[] = {{FontStyle::regular, 10}, {FontStyle::regular, 11}, {FontStyle::regular, 12},
+                 {FontStyle::regular, 13}, {FontStyle::regular, 14}, {FontStyle::regular, 15},
+                 {FontStyle::regular, 16}, {FontStyle::regular, 17}, {FontStyle::regular, 18},
+                 {FontStyle::regular, 20}, {FontStyle::regular, 22}, {FontStyle::regular, 23},
+                 {FontStyle::regular, 31}, {FontStyle::regular, 52}, {FontStyle::italic, 20},
+                 {FontStyle::strong, 12},  {FontStyle::strong, 15}};
+    std::set<ImFont*> distinct;
+    for (const Case& c : cases) {
+        ImFont* found = font(c.style, c.size);
+        EXPECT_EQ(found->FontSize, c.size) << static_cast<int>(c.style) << " " << c.size;
+        distinct.insert(found);
+    }
+    EXPECT_EQ(distinct.size(), std::size(cases)) << "each style and size has its own font";
+    EXPECT_EQ(ImGui::GetIO().FontDefault, font(FontStyle::regular, 13));
+    EXPECT_EQ(font(FontStyle::regular, notes_text_size)->FontSize, 17);
+    for (ImWchar c : {u'¿', u'¡', u'·', u'—', u'…', u'ñ', u'É', u'“', u'”', u'«', u'»'})
+        EXPECT_NE(font(FontStyle::regular, 13)->FindGlyphNoFallback(c), nullptr) << static_cast<int>(c);
+    EXPECT_NE(font(FontStyle::italic, 20)->FindGlyphNoFallback(u'ñ'), nullptr);
+}
+
+TEST(Theme, LevelAccents) {
+    struct Case {
+        Level level;
+        ImU32 opaque, tint;
+    } cases[] = {
+        {Level::A1, palette::rgb(0x33, 0xB2, 0x4C), palette::rgb(0x33, 0xB2, 0x4C, 36)},
+        {Level::A2, palette::rgb(0x33, 0x7F, 0xCC), palette::rgb(0x33, 0x7F, 0xCC, 36)},
+        {Level::B1, palette::rgb(0xCC, 0x7F, 0x19), palette::rgb(0xCC, 0x7F, 0x19, 36)},
+        {Level::B2, palette::rgb(0xCC, 0x33, 0x33), palette::rgb(0xCC, 0x33, 0x33, 36)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(palette::opaque_accent(palette::level_accent(c.level)), c.opaque);
+        EXPECT_EQ(palette::accent_tint(palette::level_accent(c.level)), c.tint);
+    }
+    EXPECT_EQ(palette::opaque_accent(palette::empty_accent), palette::rgb(0x59, 0x59, 0x66));
+    // Blended over the card, the straight tint gives what the premultiplied one would:
+    // A1's (7, 25, 11, 36) over #1A1A24 → red 7 + 26 × 219/255 ≈ 29.
+    const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(palette::accent_tint(palette::level_accent(Level::A1)));
+    EXPECT_NEAR(tint.x * tint.w * 255 + 26 * (1 - tint.w), 29.3, 0.5);
+}
+
+} // namespace
+} // namespace dravelo
