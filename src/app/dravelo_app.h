@@ -27,6 +27,7 @@ struct DraveloApp {
     bool auto_scroll = false;
     float auto_scroll_interval = 10; // seconds, within 5..60
     double last_auto_advance = 0;    // input clock, seconds
+    double frame_time = 0;           // input clock time of the current frame
     bool show_transcription = true;
     bool show_translation = true;
     UILanguage ui_language = UILanguage::English;

@@ -79,9 +79,12 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     }
     const float width = side_panel_width(window.x);
     if (begin_panel("options", ImVec2(0, 0), ImVec2(width, window.y), 16, palette::side_panel_fill)) {
-        // The separator line along the panel's inner edge.
-        ImGui::GetWindowDrawList()->AddLine(ImVec2(width - 0.5f, 0), ImVec2(width - 0.5f, window.y),
-                                            palette::outline);
+        // The separator line along the panel's inner edge, outside the area the
+        // window clips its content to.
+        ImDrawList* list = ImGui::GetWindowDrawList();
+        list->PushClipRect(ImVec2(0, 0), ImVec2(width, window.y));
+        list->AddLine(ImVec2(width - 1, 0), ImVec2(width - 1, window.y), palette::outline); // fills column width − 1
+        list->PopClipRect();
         draw_side_panel(app, labels, shell);
     }
     ImGui::End();
@@ -119,6 +122,7 @@ FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell)
     handle_drag(app, input);
 
     const double now = input.time;
+    app.frame_time = now;
     if (app.index != app.last_index) {
         app.card_changed_at = now;
         app.last_index = app.index;

@@ -1,22 +1,38 @@
-// A steady frame clock.
+// Sleeping between frames without spinning a core, waking for input when idle.
 #include "platform/frame_pacing.h"
 
+#include <cmath>
 #include <thread>
 
 namespace dravelo {
 
-FramePacer make_pacer(int refresh_hz) {
-    const int hz = refresh_hz > 0 ? refresh_hz : 60;
-    return {std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) / hz,
-            std::chrono::steady_clock::now()};
+double InputClock::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void wait_for_next_frame(FramePacer& pacer) {
-    const auto now = std::chrono::steady_clock::now();
-    if (pacer.next_frame > now)
-        std::this_thread::sleep_until(pacer.next_frame);
-    // A late frame starts the count afresh instead of rushing to catch up.
-    pacer.next_frame = std::max(pacer.next_frame, now) + pacer.period;
+double display_period(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60.0;
+}
+
+void wait_for_frame(const FramePlan& plan, const InputClock& clock) {
+    for (;;) {
+        const double remaining = plan.next_frame_time - clock.now();
+        if (remaining <= 0)
+            return;
+        if (!plan.wake_on_input) {
+            // At full pace a swap that waited for the display leaves nothing to wait
+            // for; where vertical sync does not hold (Xvfb, some compositors) this does.
+            std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+            continue;
+        }
+        // Whole milliseconds, rounded up so the frame is never early.
+        const int milliseconds = static_cast<int>(std::ceil(remaining * 1000.0));
+        if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1)
+            return; // input is waiting
+    }
 }
 
 } // namespace dravelo

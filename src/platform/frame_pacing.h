@@ -1,21 +1,24 @@
-// Keeping frames at the display's pace where vertical sync does not.
+// Waiting for the moment the next frame is due.
 #pragma once
 
 #include <chrono>
 
+#include <SDL.h>
+
+#include "app/pacing.h"
+
 namespace dravelo {
 
-struct FramePacer {
-    std::chrono::steady_clock::duration period;
-    std::chrono::steady_clock::time_point next_frame{};
+// The input clock: seconds since the program started.
+struct InputClock {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double now() const;
 };
 
-// A pacer for a display refreshing `refresh_hz` times a second (60 when unknown).
-FramePacer make_pacer(int refresh_hz);
+// Seconds between frames at the display's refresh rate (60 Hz when unknown).
+double display_period(SDL_Window* window);
 
-// Waits until the next frame is due. A swap that already waited for the display
-// leaves nothing to wait for; one that did not (Xvfb, some compositors) is held
-// back here, so an idle window does not spin a core.
-void wait_for_next_frame(FramePacer& pacer);
+// Waits until `plan.next_frame_time`; an idle wait ends early when input arrives.
+void wait_for_frame(const FramePlan& plan, const InputClock& clock);
 
 } // namespace dravelo

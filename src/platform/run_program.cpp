@@ -1,7 +1,6 @@
 // Start-up, the event loop and shut-down on SDL2 + OpenGL 3 + Dear ImGui.
 #include "platform/run_program.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "app/factory.h"
 #include "app/frame.h"
+#include "app/pacing.h"
 #include "assets/assets.h"
 #include "comments/base_dir.h"
 #include "data/catalog.h"
@@ -32,13 +32,6 @@ int fail(const std::string& description) {
     return 1;
 }
 
-int display_refresh_rate(SDL_Window* window) {
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
-        return mode.refresh_rate;
-    return 0;
-}
-
 void render(SDL_Window* window) {
     ImGui::Render();
     const ImGuiIO& io = ImGui::GetIO();
@@ -51,10 +44,22 @@ void render(SDL_Window* window) {
     SDL_GL_SwapWindow(window);
 }
 
+bool is_input(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Runs frames until the window is closed.
 void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
-    const auto start = std::chrono::steady_clock::now();
-    FramePacer pacer = make_pacer(display_refresh_rate(window.window));
+    const InputClock clock;
+    PaceInput pace;
+    pace.display_period = display_period(window.window);
     bool widget_had_focus = false;
     for (;;) {
         FrameInput input;
@@ -64,23 +69,30 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
                 return; // closing, or SIGTERM; everything is saved already
             ImGui_ImplSDL2_ProcessEvent(&event);
             collect_event(event, input);
+            if (is_input(event))
+                pace.last_input_time = clock.now();
         }
-        input.time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        input.time = clock.now();
         input.pointer_held = pointer_button_held();
         input.widget_had_focus = widget_had_focus;
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
-        if (run_frame(app, input, shell) == FrameEnd::completed) {
+        const FrameEnd end = run_frame(app, input, shell);
+        if (end == FrameEnd::completed)
             render(window.window);
-        } else {
-            // Nothing is drawn; the next frame follows the window's next event.
-            ImGui::EndFrame();
-            SDL_WaitEventTimeout(nullptr, 100);
-        }
+        else
+            ImGui::EndFrame(); // nothing drawn; the window's next event brings the next frame
         widget_had_focus = widget_holds_keyboard_focus();
-        wait_for_next_frame(pacer);
+
+        pace.frame_time = input.time;
+        pace.pointer_held = input.pointer_held;
+        pace.text_focus = widget_had_focus;
+        FramePlan plan = plan_next_frame(app, pace);
+        if (end == FrameEnd::ended_early)
+            plan.wake_on_input = true;
+        wait_for_frame(plan, clock);
     }
 }
 

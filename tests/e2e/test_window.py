@@ -15,6 +15,7 @@ from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, copy_program, settings
 CATALOG_SIZE = 587
 WINDOW_FILL = "#0D0D12"
 SIDE_PANEL_FILL = "#12121A"
+SEPARATOR = "#2A2A3A"
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -51,11 +52,12 @@ class Window(unittest.TestCase):
 
     def test_colours_of_side_panel_and_central_area(self):
         run = self.enterContext(session())
-        # Empty spots away from the text, the panel's edge line and the corners.
+        # Empty spots away from the text and the corners, and the panel's edge line.
         expected = {
             (8, 500): SIDE_PANEL_FILL,
             (120, 790): SIDE_PANEL_FILL,
             (230, 700): SIDE_PANEL_FILL,
+            (239, 400): SEPARATOR,  # the line along the panel's inner edge
             (300, 790): WINDOW_FILL,
             (1100, 790): WINDOW_FILL,
             (1190, 500): WINDOW_FILL,
@@ -87,14 +89,16 @@ class SettingsFile(unittest.TestCase):
                 time.sleep(0.3)
                 self.assertEqual(run.settings_text(), expected)
 
-    def test_sigterm_exits_0_without_writing(self):
-        run = self.enterContext(session())
-        time.sleep(0.3)  # a few frames pass with nothing to save
-        before = run.settings_path.stat()
-        self.assertEqual(run.terminate(), 0)
-        after = run.settings_path.stat()
-        self.assertEqual((after.st_ino, after.st_mtime_ns), (before.st_ino, before.st_mtime_ns))
-        self.assertEqual(run.settings_text(), DEFAULT_SETTINGS)
+    def test_sigterm_or_close_exits_0_without_writing(self):
+        for how in ("sigterm", "close"):
+            with self.subTest(how), session() as run:
+                time.sleep(0.3)  # a few frames pass with nothing to save
+                before = run.settings_path.stat()
+                self.assertEqual(run.end(how), 0, run.describe_output())
+                after = run.settings_path.stat()
+                self.assertEqual((after.st_ino, after.st_mtime_ns),
+                                 (before.st_ino, before.st_mtime_ns))
+                self.assertEqual(run.settings_text(), DEFAULT_SETTINGS)
 
     def test_saved_values_restored_and_written_back_canonically(self):
         restored = DEFAULT_SETTINGS.replace(
@@ -102,19 +106,18 @@ class SettingsFile(unittest.TestCase):
             '"show_translation": true', '"show_translation": false').replace(
             '"auto_scroll_interval": 10.0', '"auto_scroll_interval": 15.5')
         cases = (
-            ("index 5", settings_with_index(5), settings_with_index(5)),
+            ("index 5", settings_with_index(5), settings_with_index(5), 5),
             ("unknown key, other order",
              '{"index": 3, "favourite_colour": "green", "auto_scroll_interval": 15.5,'
              ' "show_translation": false, "ui_language": "Spanish", "auto_scroll": false,'
              ' "active_levels": ["A1", "A2", "B1", "B2"], "show_transcription": true}',
-             settings_with_index(3, restored)),
+             settings_with_index(3, restored), 3),
         )
-        for name, seeded, canonical in cases:
+        for name, seeded, canonical, index in cases:
             with self.subTest(name), session(seeded) as run:
                 self.assertEqual(run.settings_text(), canonical)
                 # The program really stands on the saved card: the next one follows it.
                 run.press("Right")
-                index = int(re.search(r'"index": (\d+)', canonical).group(1))
                 self.assertEqual(run.wait_for_settings_change(canonical),
                                  settings_with_index(index + 1, canonical))
 

@@ -7,6 +7,8 @@ server even when the test fails half-way.
 """
 
 import contextlib
+import ctypes
+import ctypes.util
 import os
 import re
 import select
@@ -103,6 +105,50 @@ class Screenshot:
         """The colour at (x, y) as "#RRGGBB"."""
         offset = (y * self.width + x) * 3
         return "#" + self.pixels[offset:offset + 3].hex().upper()
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def send_close_request(display, window_id):
+    """Asks a window to close the way a window manager does (WM_DELETE_WINDOW).
+
+    xdotool in Debian 12 has no command for it, and the standard library has no
+    X client, so this talks to libX11 directly.
+    """
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display}")
+    try:
+        event = _Event()
+        event.client.type = 33  # ClientMessage
+        event.client.window = int(window_id)
+        event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(connection, int(window_id), 0, 0, ctypes.byref(event)):
+            raise RuntimeError("XSendEvent failed")
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
 
 
 class XvfbServer:
@@ -244,9 +290,17 @@ class ProgramRun:
         return Screenshot(self.tool("import", "-window", self.window_id, "-depth", "8", "ppm:-",
                                     binary=True))
 
-    def terminate(self):
-        """Sends SIGTERM and returns the exit status (None if it did not exit in time)."""
-        self.process.send_signal(signal.SIGTERM)
+    def end(self, how):
+        """Ends the program by "sigterm" or "close" (the window's close request).
+
+        Returns the exit status, or None if it did not exit in time.
+        """
+        if how == "sigterm":
+            self.process.send_signal(signal.SIGTERM)
+        elif how == "close":
+            send_close_request(self.server.display, self.window_id)
+        else:
+            raise ValueError(how)
         try:
             return self.process.wait(timeout=STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
