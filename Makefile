@@ -1,8 +1,11 @@
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
 BUILD_DIR ?= build
+SANITIZED_DIR ?= build-asan
 JOBS ?= $(shell nproc)
+# The sanitized build runs the tests of our own code, not the real-window ones.
+SANITIZED_TESTS := unit_tests ui_tests platform_tests
 
-.PHONY: setup configure build run test clean
+.PHONY: setup configure build run test sanitized clean
 
 setup:
 	@./scripts/setup.sh
@@ -16,8 +19,38 @@ build: configure
 run: build
 	@./$(BUILD_DIR)/dravelo
 
-test: build
+sanitized: setup
+	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
+
+# Every test, then the unit and headless tests again under AddressSanitizer and UBSan.
+test: build sanitized
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZED_DIR)
+
+# Fuzzes the file readers and writers with clang's libFuzzer, each target for
+# FUZZ_RUNS inputs, on a scratch copy of the seed corpus so fuzz/ stays as it is.
+FUZZ_DIR ?= build-fuzz
+FUZZ_RUNS ?= 2000000
+FUZZ_TARGETS = catalog_fuzz settings_fuzz notes_fuzz round_trip_fuzz
+
+.PHONY: fuzz
+fuzz: setup
+	@cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  rm -rf $(FUZZ_DIR)/corpus/$$t && mkdir -p $(FUZZ_DIR)/corpus/$$t && \
+	  cp fuzz/corpus/$$t/* $(FUZZ_DIR)/corpus/$$t/ && \
+	  echo "== $$t" && \
+	  ./$(FUZZ_DIR)/$$t -runs=$(FUZZ_RUNS) -max_len=65536 -rss_limit_mb=4096 \
+	    -artifact_prefix=$(FUZZ_DIR)/$$t- $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	done
+
+# Speed and memory against a bare-window baseline measured in the same run; one
+# table of figures and goals. Never part of `make test`.
+.PHONY: bench
+bench: build
+	@python3 bench/run_all.py --build-dir $(BUILD_DIR) --jobs $(JOBS)
