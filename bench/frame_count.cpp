@@ -1,0 +1,25 @@
+// Runs a given number of normal-layout frames and exits; run under callgrind with
+// two counts, the difference of the totals is the cost of the extra frames alone.
+//
+// Usage: frame_count FRAMES
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/factory.h"
+#include "data/catalog.h"
+#include "headless.h"
+
+int main(int argc, char** argv) {
+    const long frames_wanted = argc == 2 ? std::strtol(argv[1], nullptr, 10) : -1;
+    if (frames_wanted < 0) {
+        std::fprintf(stderr, "usage: frame_count FRAMES\n");
+        return 2;
+    }
+    using namespace dravelo;
+    const bench::TempDir directory;
+    bench::HeadlessFrames frames;
+    DraveloApp app = create_app(load_embedded_catalog(), directory.path());
+    for (long i = 0; i < frames_wanted; ++i)
+        frames.frame(app);
+    return 0;
+}

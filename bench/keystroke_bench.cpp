@@ -1,0 +1,84 @@
+// What one keystroke costs before the next frame can show it: refiltering the
+// catalog for a search text, and saving the notes after one note changed.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/dravelo_app.h"
+#include "app/selection.h"
+#include "comments/notes_store.h"
+#include "data/catalog.h"
+#include "temp_dir.h"
+#include "text/unicode.h"
+
+namespace dravelo::bench {
+namespace {
+
+// The shipped catalog `times` times over, every copy under its own Spanish text.
+std::vector<Expression> repeated_catalog(std::size_t times) {
+    const std::vector<Expression> shipped = load_embedded_catalog();
+    std::vector<Expression> catalog;
+    catalog.reserve(shipped.size() * times);
+    for (std::size_t copy = 0; copy < times; ++copy) {
+        for (Expression expression : shipped) {
+            if (copy > 0)
+                expression.spanish += " " + std::to_string(copy);
+            catalog.push_back(std::move(expression));
+        }
+    }
+    return catalog;
+}
+
+// Argument 0: how many times the shipped catalog is repeated.
+void filter(benchmark::State& state, const char* query) {
+    DraveloApp app;
+    app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)));
+    app.search_text = query;
+    for (auto _ : state) {
+        apply_filter(app);
+        benchmark::DoNotOptimize(app.filtered.data());
+    }
+    state.counters["entries"] = static_cast<double>(app.catalog.size());
+    state.counters["matches"] = static_cast<double>(app.filtered.size());
+}
+
+// A note of exactly `length` code points, with the accents a learner would type.
+std::string note_text(std::size_t length, char last) {
+    const std::string sentence = "Se dice así en la calle; ojo con la ñ y el acento de «canción». ";
+    std::string text;
+    while (count_code_points(text) < length)
+        text += sentence;
+    text = std::string(first_code_points(text, length - 1));
+    return text + last;
+}
+
+// One change to one note with every catalog entry holding a note, saved as the
+// editor saves it: the whole file replaced atomically.
+void note_change_with_save(benchmark::State& state) {
+    const std::vector<Expression> catalog = load_embedded_catalog();
+    const TempDir directory;
+    DataFile file;
+    file.path = notes_path(directory.path());
+    Notes notes;
+    for (const Expression& expression : catalog)
+        notes.emplace(expression.spanish, note_text(300, '.'));
+    save_notes(notes, file);
+    const std::string& key = catalog[catalog.size() / 2].spanish;
+    // Alternating the last character: every keystroke is a real change.
+    const std::string texts[2] = {note_text(300, '!'), note_text(300, '?')};
+    std::size_t turn = 0;
+    for (auto _ : state)
+        change_note(notes, file, key, texts[turn++ % 2]);
+    state.counters["notes"] = static_cast<double>(notes.size());
+    state.counters["file_bytes"] = static_cast<double>(format_notes(notes).size());
+}
+
+BENCHMARK_CAPTURE(filter, one_char, "a")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(filter, five_chars, "graci")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(note_change_with_save)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace dravelo::bench
+
+BENCHMARK_MAIN();

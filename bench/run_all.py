@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Builds the benchmarks, runs every one of them and prints one table of figures and goals.
+
+Speed and memory are compared with goals here, never asserted in tests: every
+ratio is against a baseline measured in the same run. Missed goals are shown in
+the table; the exit status is non-zero only when a measurement could not be made.
+"""
+
+import argparse
+import json
+import os
+import platform
+import shutil
+import subprocess
+import sys
+import tempfile
+from datetime import datetime, timezone
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+REPETITIONS = 15  # of each Google Benchmark case; the median of their means is reported
+FRAMES_SHORT, FRAMES_LONG = 10, 110
+
+
+def log(*parts):
+    print(*parts, file=sys.stderr, flush=True)
+
+
+def run(command, **kwargs):
+    log("$", " ".join(str(part) for part in command))
+    return subprocess.run([str(part) for part in command], check=True, **kwargs)
+
+
+def google_benchmark(binary):
+    """Median wall-clock and CPU time per iteration, in seconds, and the label, for every case.
+
+    Goals are judged on wall-clock time, what a person waits; the CPU time beside
+    it shows how much of that other processes on the machine took."""
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        run([binary, f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true",
+             "--benchmark_min_time=0.2", f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
+            stdout=sys.stderr)
+        document = json.load(open(out.name))
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    cases = {}
+    for entry in document["benchmarks"]:
+        if entry.get("aggregate_name") != "median":
+            continue
+        name = entry["run_name"]
+        cases[name] = {"seconds": entry["real_time"] * scale[entry["time_unit"]],
+                       "cpu_seconds": entry["cpu_time"] * scale[entry["time_unit"]],
+                       "label": entry.get("label", "")}
+    return cases
+
+
+def instructions(frame_count, frames):
+    """Instructions executed by `frame_count frames` under callgrind."""
+    with tempfile.TemporaryDirectory(prefix="dravelo-callgrind-") as directory:
+        out = Path(directory) / "callgrind.out"
+        run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", frame_count, frames],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for line in out.read_text().splitlines():
+            if line.startswith(("summary:", "totals:")):
+                return int(line.split()[1])
+    raise RuntimeError("callgrind wrote no total")
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return f"{os.cpu_count()} cores, {model}, Xvfb + Mesa llvmpipe, {platform.system()} {platform.release()}"
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.3f} ms" if seconds < 0.01 else f"{seconds * 1000:.1f} ms"
+
+
+def us(seconds):
+    return f"{seconds * 1e6:.1f} µs" if seconds < 1e-3 else ms(seconds)
+
+
+def timed(case, unit=ms):
+    return f"{unit(case['seconds'])} (CPU {unit(case['cpu_seconds'])})"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-dir", default="build")
+    parser.add_argument("--jobs", default=str(os.cpu_count() or 2))
+    parser.add_argument("--quick", action="store_true", help="fewer runs, for trying the script out")
+    args = parser.parse_args()
+    build = Path(args.build_dir).resolve()
+
+    run(["cmake", "--build", build, "-j", args.jobs, "--target", "bench_programs"], stdout=sys.stderr)
+    program = build / "dravelo"
+    baseline = build / "bench" / "baseline_window"
+
+    frames = google_benchmark(build / "bench" / "frame_bench")
+    keys = google_benchmark(build / "bench" / "keystroke_bench")
+
+    per_frame = None
+    if shutil.which("valgrind"):
+        counts = {n: instructions(build / "bench" / "frame_count", n) for n in (FRAMES_SHORT, FRAMES_LONG)}
+        per_frame = (counts[FRAMES_LONG] - counts[FRAMES_SHORT]) / (FRAMES_LONG - FRAMES_SHORT)
+    else:
+        log("valgrind is not installed: no instruction count")
+
+    window_args = ["--starts", "10", "--idle-rounds", "1"] if args.quick else []
+    window = json.loads(run([sys.executable, HERE / "startup_idle.py", "--program", program,
+                             "--baseline", baseline, *window_args],
+                            stdout=subprocess.PIPE, text=True).stdout)
+
+    startup = window["startup_median_seconds"]
+    cpu = window["idle_cpu_seconds_median"]
+    idle_s = window["idle_seconds"]
+    rss = window["steady_rss_mib"]
+    peak = window["peak_rss_mib"]
+    side_label = frames["category_list_open"]["label"]
+
+    # figure, measured, goal (text), met (True/False/None when there is no goal)
+    rows = [
+        ("start-up to first frame, program ÷ baseline (median of pairs)",
+         f"{window['startup_ratio_median']:.2f} ({ms(startup['program'])} vs {ms(startup['baseline'])})",
+         "≤ 1.15", window["startup_ratio_median"] <= 1.15),
+        ("idle CPU over 10 s, program ÷ baseline (60 Hz)",
+         f"{window['idle_cpu_ratio']:.2f} ({cpu['program']:.2f} s vs {cpu['baseline']:.2f} s in {idle_s:.0f} s)",
+         "≤ 0.3", window["idle_cpu_ratio"] <= 0.3),
+        ("steady RSS, program − baseline",
+         f"{window['steady_rss_difference_mib']:.1f} MiB ({rss['program']:.1f} vs {rss['baseline']:.1f} MiB)",
+         "≤ 15 MiB", window["steady_rss_difference_mib"] <= 15),
+        ("peak RSS, program − baseline",
+         f"{window['peak_rss_difference_mib']:.1f} MiB ({peak['program']:.1f} vs {peak['baseline']:.1f} MiB)",
+         "—", None),
+        ("frame, normal layout, headless (median)", timed(frames["normal_layout"]),
+         "≤ 0.5 ms", frames["normal_layout"]["seconds"] <= 0.5e-3),
+        ("frame, full-screen layout, headless (median)", timed(frames["fullscreen_layout"]), "—", None),
+        (f"frame, side panel with category list open ({side_label})",
+         timed(frames["category_list_open"]), "—", None),
+        ("instructions per normal-layout frame (callgrind)",
+         f"{per_frame:,.0f}" if per_frame is not None else "not measured (no valgrind)", "—", None),
+    ]
+    for query, case in (("a", "one_char"), ("graci", "five_chars")):
+        small = keys[f"filter/{case}/1"]
+        large = keys[f"filter/{case}/100"]
+        rows.append((f"apply_filter \"{query}\", shipped catalog (587), median", timed(small, us), "≤ 50 µs",
+                     small["seconds"] <= 50e-6))
+        rows.append((f"apply_filter \"{query}\", catalog × 100 (58,700), median", timed(large, us), "≤ 5 ms",
+                     large["seconds"] <= 5e-3))
+    save = keys["note_change_with_save"]
+    rows.append(("note change + atomic save, 587 notes of 300 chars, median", timed(save), "≤ 3 ms",
+                 save["seconds"] <= 3e-3))
+
+    stamp = datetime.now(timezone.utc).strftime("%a %b %d %H:%M:%S UTC %Y")
+    print(f"Measured {stamp} on {machine()}.")
+    print()
+    print("| figure | measured | goal | met? |")
+    print("|---|---|---|---|")
+    for figure, measured, goal, met in rows:
+        verdict = "—" if met is None else ("yes" if met else "**no**")
+        print(f"| {figure} | {measured} | {goal} | {verdict} |")
+
+    results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
+               "instructions_per_frame": per_frame, "window": window}
+    (build / "bench-results.json").write_text(json.dumps(results, indent=2))
+    log(f"all figures: {build / 'bench-results.json'}")
+
+
+if __name__ == "__main__":
+    main()

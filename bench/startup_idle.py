@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Start-up time, idle CPU and resident memory of the program against a bare window.
+
+Both run on one Xvfb of our own, one at a time, each from a copy in a fresh
+empty directory. The program's first frame ends when it writes settings.json;
+the baseline's when it creates the marker file named on its command line.
+
+Prints one JSON document with the figures on stdout; progress goes to stderr.
+"""
+
+import argparse
+import json
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SCREEN = "1600x1000x24"
+FIRST_FRAME_LIMIT = 30.0  # seconds; far above any real start, so a hang fails fast
+POLL_SECONDS = 0.001
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def log(*parts):
+    print(*parts, file=sys.stderr, flush=True)
+
+
+class Xvfb:
+    """An X server on a display number it picks itself, so parallel runs never collide."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 10
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise RuntimeError("Xvfb did not report a display in time")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError(f"Xvfb exited early with status {self.process.poll()}")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.process)
+
+
+def stop(process, grace=5.0):
+    if process.poll() is not None:
+        return process.returncode
+    process.send_signal(signal.SIGTERM)
+    try:
+        return process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.wait(timeout=grace)
+
+
+class Subject:
+    """One of the two programs: how to start a copy and how its first frame shows."""
+
+    def __init__(self, name, binary, marker_arg):
+        self.name = name
+        self.binary = Path(binary)
+        self.marker_arg = marker_arg  # the baseline is told where to write; the program is not
+
+    def start(self, server, work):
+        """Starts a copy in an empty directory under `work`; returns the process, its start
+        time and the file that marks its first frame."""
+        directory = work / "app"
+        directory.mkdir()
+        copy = directory / self.binary.name
+        shutil.copy2(self.binary, copy)
+        marker = directory / ("first_frame" if self.marker_arg else "settings.json")
+        command = [str(copy)] + ([str(marker)] if self.marker_arg else [])
+        with open(work / "stderr", "wb") as errors:
+            started = time.monotonic()
+            process = subprocess.Popen(command, cwd=directory, env=server.env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=errors)
+        process.errors_path = errors.name
+        return process, started, marker
+
+
+def wait_first_frame(process, started, marker):
+    """Seconds from process start to the marker appearing."""
+    while True:
+        if marker.exists():
+            return time.monotonic() - started
+        if process.poll() is not None:
+            raise RuntimeError(f"{process.args[0]} exited with {process.returncode} before its first "
+                               f"frame: {Path(process.errors_path).read_text(errors='replace')}")
+        if time.monotonic() - started > FIRST_FRAME_LIMIT:
+            raise RuntimeError(f"{process.args[0]}: no first frame within {FIRST_FRAME_LIMIT} s")
+        time.sleep(POLL_SECONDS)
+
+
+def cpu_seconds(pid):
+    """utime + stime of every thread of the process so far."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    # fields[0] is the state (field 3 of the line); utime and stime are fields 14 and 15.
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def memory_kib(pid):
+    values = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            key, _, rest = line.partition(":")
+            if key in ("VmHWM", "VmRSS"):
+                values[key] = int(rest.split()[0])
+    return values
+
+
+def snapshot_of(binary, directory):
+    directory.mkdir()
+    copy = directory / Path(binary).name
+    shutil.copy2(binary, copy)
+    if not os.access(copy, os.X_OK):
+        raise RuntimeError(f"{binary} is not an executable (still being linked?)")
+    return copy
+
+
+def one_start(server, subject):
+    with tempfile.TemporaryDirectory(prefix="dravelo-bench-") as directory:
+        process, started, marker = subject.start(server, Path(directory))
+        try:
+            return wait_first_frame(process, started, marker)
+        finally:
+            stop(process)
+
+
+def one_idle(server, subject, settle, idle):
+    with tempfile.TemporaryDirectory(prefix="dravelo-bench-") as directory:
+        process, started, marker = subject.start(server, Path(directory))
+        try:
+            wait_first_frame(process, started, marker)
+            time.sleep(settle)
+            before = cpu_seconds(process.pid)
+            time.sleep(idle)
+            after = cpu_seconds(process.pid)
+            memory = memory_kib(process.pid)
+            if process.poll() is not None:
+                raise RuntimeError(f"{subject.name} exited during the idle period")
+            return {"cpu_seconds": after - before, "peak_kib": memory["VmHWM"],
+                    "steady_kib": memory["VmRSS"]}
+        finally:
+            stop(process)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--baseline", required=True)
+    parser.add_argument("--starts", type=int, default=12, help="start-ups of each (at least 10)")
+    parser.add_argument("--idle-rounds", type=int, default=3, help="idle measurements of each")
+    parser.add_argument("--settle", type=float, default=2.0)
+    parser.add_argument("--idle", type=float, default=10.0)
+    args = parser.parse_args()
+    if shutil.which("Xvfb") is None:
+        sys.exit("Xvfb is not installed (scripts/setup.sh installs it)")
+
+    # Both binaries are copied once before anything runs, so a rebuild in the build
+    # tree while this runs cannot hand a half-written file to a later start.
+    with tempfile.TemporaryDirectory(prefix="dravelo-bench-binaries-") as snapshot, Xvfb() as server:
+        program = Subject("program", snapshot_of(args.program, Path(snapshot) / "program"),
+                          marker_arg=False)
+        baseline = Subject("baseline", snapshot_of(args.baseline, Path(snapshot) / "baseline"),
+                           marker_arg=True)
+        # One start of each first, unmeasured: the files and libraries come into the cache.
+        one_start(server, program)
+        one_start(server, baseline)
+        starts = {"program": [], "baseline": []}
+        for round_number in range(args.starts):
+            for subject in (program, baseline):
+                starts[subject.name].append(one_start(server, subject))
+            log(f"start-up {round_number + 1}/{args.starts}: program "
+                f"{starts['program'][-1] * 1000:.0f} ms, baseline {starts['baseline'][-1] * 1000:.0f} ms")
+        idles = {"program": [], "baseline": []}
+        for round_number in range(args.idle_rounds):
+            for subject in (program, baseline):
+                idles[subject.name].append(one_idle(server, subject, args.settle, args.idle))
+            log(f"idle {round_number + 1}/{args.idle_rounds}: program {idles['program'][-1]}, "
+                f"baseline {idles['baseline'][-1]}")
+
+    ratios = [p / b for p, b in zip(starts["program"], starts["baseline"])]
+    cpu = {name: statistics.median(r["cpu_seconds"] for r in rounds) for name, rounds in idles.items()}
+    peak = {name: statistics.median(r["peak_kib"] for r in rounds) for name, rounds in idles.items()}
+    steady = {name: statistics.median(r["steady_kib"] for r in rounds) for name, rounds in idles.items()}
+    result = {
+        "startup_seconds": starts,
+        "startup_median_seconds": {name: statistics.median(v) for name, v in starts.items()},
+        "startup_ratio_median": statistics.median(ratios),
+        "idle_seconds": args.idle,
+        "idle": idles,
+        "idle_cpu_seconds_median": cpu,
+        "idle_cpu_ratio": cpu["program"] / cpu["baseline"] if cpu["baseline"] > 0 else None,
+        "peak_rss_mib": {name: kib / 1024 for name, kib in peak.items()},
+        "steady_rss_mib": {name: kib / 1024 for name, kib in steady.items()},
+        "peak_rss_difference_mib": (peak["program"] - peak["baseline"]) / 1024,
+        "steady_rss_difference_mib": (steady["program"] - steady["baseline"]) / 1024,
+    }
+    json.dump(result, sys.stdout, indent=2)
+    print()
+
+
+if __name__ == "__main__":
+    main()
