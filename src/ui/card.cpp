@@ -1,10 +1,207 @@
-// The expression card.
+// The expression card: a rounded panel with the level badge, the phrase, its
+// pronunciation and translation, the example pairs and the user's note.
 #include "ui/card.h"
 
-namespace dravelo {
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-void show_card(DraveloApp&, const Expression&, palette::AccentComponents, const Labels&, WindowShell&, ImVec2 size) {
-    ImGui::Dummy(size);
+#include "comments/notes_store.h"
+#include "text/unicode.h"
+#include "theme/fonts.h"
+#include "ui/layout_math.h"
+#include "ui/widgets.h"
+
+namespace dravelo {
+namespace {
+
+constexpr float frame_rounding = 16;
+constexpr float frame_margin_left = 18;
+constexpr float frame_margin_right = 16;
+constexpr float strip_width = 6;
+constexpr std::size_t note_limit = 2000; // code points
+
+// The level badge, the category and, at the row's right end, the position; all
+// centred on one row at least as high as an interactive row.
+void draw_header(const DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
+                 WindowShell& shell) {
+    const std::string_view level = level_name(expression.level);
+    const std::string position = position_text(app.index, app.filtered.size());
+    const ImVec2 level_size = text_size(level, 18);
+    const BoxStyle badge_style{.fill = tint,
+                               .outline = accent,
+                               .rounding = 6,
+                               .margin_left = 10,
+                               .margin_right = 10,
+                               .margin_top = 4,
+                               .margin_bottom = 4};
+    const float badge_height = level_size.y + badge_style.margin_top + badge_style.margin_bottom;
+    const float category_height = text_size(expression.category, 18).y;
+    const ImVec2 position_size = text_size(position, 17);
+    const float height =
+        std::max({ImGui::GetFrameHeight(), badge_height, category_height, position_size.y});
+
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    const float right = top.x + ImGui::GetContentRegionAvail().x;
+    // Whole points keep the text sharp.
+    const auto place = [&](float x, float item_height) {
+        ImGui::SetCursorScreenPos(ImVec2(x, std::floor(top.y + (height - item_height) / 2)));
+    };
+
+    ImGui::BeginGroup();
+    ImGui::Dummy(ImVec2(0, height)); // holds the row's height whatever its items are
+    place(top.x, badge_height);
+    Box badge;
+    begin_box(badge, badge_style);
+    label(level, 18, accent);
+    end_box(badge);
+    note_item(shell, "level_badge");
+
+    place(ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + 10, category_height);
+    label(expression.category, 18, palette::text_secondary);
+
+    place(right - position_size.x, position_size.y);
+    label(position, 17, palette::text_tertiary);
+    note_item(shell, "card_position");
+    ImGui::EndGroup();
+}
+
+void draw_examples(const Expression& expression, const Labels& labels) {
+    if (expression.examples.empty())
+        return; // neither the separator nor the heading
+    space_down(28);
+    ImGui::Separator();
+    space_down(20);
+    wrapped_label(labels.examples_heading, 18, palette::text_secondary);
+    space_down(12);
+    for (const Example& example : expression.examples) {
+        Box box;
+        begin_box(box, {.fill = palette::box_fill,
+                        .rounding = 8,
+                        .margin_left = 14,
+                        .margin_right = 14,
+                        .margin_top = 10,
+                        .margin_bottom = 10});
+        wrapped_label(example.spanish, 20, palette::text_soft, FontStyle::italic);
+        space_down(2);
+        wrapped_label(example.english, 17, palette::text_tertiary);
+        end_box(box);
+        space_down(8);
+    }
+}
+
+// The right end of the space left on the current line.
+float line_right() {
+    return ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+}
+
+// The note editor works on a copy made from `notes` every frame, so what it
+// shows is always what is stored.
+void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& labels,
+                   WindowShell& shell) {
+    Box box;
+    begin_box(box, {.fill = palette::box_fill,
+                    .rounding = 10,
+                    .margin_left = 16,
+                    .margin_right = 16,
+                    .margin_top = 12,
+                    .margin_bottom = 12,
+                    .full_width = true});
+    wrapped_label(labels.notes_heading, 12, palette::text_secondary);
+    space_down(6);
+
+    const auto stored = app.notes.find(expression.spanish);
+    std::string buffer = stored == app.notes.end() ? std::string() : stored->second;
+    const bool changed = text_editor("note", buffer, labels.notes_hint,
+                                     ImGui::GetContentRegionAvail().x, 5, ImVec2(10, 8));
+    note_item(shell, "note_editor");
+
+    // The editor sets no limit itself: input beyond the limit is cut here, and
+    // the counter still tells how much was there in this frame.
+    const std::size_t length = count_code_points(buffer);
+    if (length > note_limit)
+        buffer.resize(first_code_points(buffer, note_limit).size());
+    if (changed)
+        change_note(app.notes, app.notes_file, expression.spanish, buffer);
+
+    space_down(4);
+    const std::string counter = std::to_string(length) + "/" + std::to_string(note_limit);
+    const ImVec2 counter_size = text_size(counter, 11);
+    ImGui::SetCursorScreenPos(ImVec2(line_right() - counter_size.x, ImGui::GetCursorScreenPos().y));
+    label(counter, 11, length > note_limit ? palette::over_limit : palette::text_tertiary);
+    note_item(shell, "note_counter");
+    end_box(box);
+}
+
+void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
+                   const Labels& labels, WindowShell& shell) {
+    space_down(24);
+    draw_header(app, expression, accent, tint, shell);
+    space_down(20);
+    ImGui::Separator();
+    space_down(28);
+    wrapped_label(expression.spanish, 52, palette::text);
+    space_down(10);
+    if (app.show_transcription)
+        wrapped_label("/" + expression.transcription + "/", 23, palette::text_secondary);
+    space_down(24);
+    ImGui::Separator();
+    space_down(24);
+    if (app.show_translation)
+        wrapped_label(expression.english, 31, palette::text_soft);
+    draw_examples(expression, labels);
+    space_down(16);
+    draw_note_box(app, expression, labels, shell);
+
+    // A short card still claims the whole scroll area.
+    const float rest = ImGui::GetContentRegionAvail().y;
+    if (rest > 0)
+        ImGui::Dummy(ImVec2(0, rest));
+}
+
+} // namespace
+
+void show_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
+               const Labels& labels, WindowShell& shell, ImVec2 size) {
+    const ImU32 opaque = palette::opaque_accent(accent);
+    const ImU32 tint = palette::accent_tint(accent);
+
+    // Each new card fades in; the style's alpha reaches every colour drawn below.
+    // The fade runs on the input clock that stamped `card_changed_at`.
+    const float opacity = fade_opacity(app.frame_time, app.card_changed_at);
+    const bool fading = opacity >= 0;
+    if (fading)
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * opacity);
+
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, frame_rounding);
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, palette::widget_fill);
+    const bool frame_open = ImGui::BeginChild(
+        "card", size, false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+    if (frame_open) {
+        // The frame's inner margins; the scroll area takes all that is left.
+        ImGui::SetCursorPos(ImVec2(frame_margin_left, 0));
+        const ImVec2 inner(std::max(1.0f, size.x - frame_margin_left - frame_margin_right), size.y);
+        if (ImGui::BeginChild("card_scroll", inner, false)) {
+            ImGui::SetScrollX(0); // vertical only, even when a long word overhangs
+            draw_contents(app, expression, opaque, tint, labels, shell);
+        }
+        ImGui::EndChild();
+        note_item(shell, "card_scroll");
+
+        // The accent strip over the frame's left edge.
+        const ImVec2 corner = ImGui::GetWindowPos();
+        ImGui::GetWindowDrawList()->AddRectFilled(
+            corner, ImVec2(corner.x + strip_width, corner.y + ImGui::GetWindowHeight()),
+            ImGui::GetColorU32(opaque), frame_rounding, ImDrawFlags_RoundCornersLeft);
+    }
+    ImGui::EndChild();
+    note_item(shell, "card");
+
+    if (fading)
+        ImGui::PopStyleVar();
 }
 
 } // namespace dravelo

@@ -1,8 +1,145 @@
-// The options side panel.
+// The options side panel: logo, language, levels, category, timer, display switches,
+// full-screen and the export of notes, from top to bottom.
 #include "ui/side_panel.h"
 
-namespace dravelo {
+#include <algorithm>
+#include <string_view>
 
-void draw_side_panel(DraveloApp&, const Labels&, WindowShell&) {}
+#include <imgui.h>
+
+#include "app/selection.h"
+#include "comments/notes_export.h"
+#include "theme/palette.h"
+#include "ui/category_dropdown.h"
+#include "ui/images.h"
+#include "ui/language_box.h"
+#include "ui/layout_math.h"
+#include "ui/level_chips.h"
+#include "ui/widgets.h"
+
+namespace dravelo {
+namespace {
+
+constexpr float logo_max_height = 64;
+constexpr float interval_min = 5, interval_max = 60, interval_step = 5;
+constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
+
+void section_heading(std::string_view text, std::string_view name, WindowShell& shell) {
+    label(text, 12, palette::text_secondary, FontStyle::strong);
+    note_item(shell, name);
+}
+
+void section_break() {
+    space_down(20);
+    ImGui::Separator();
+    space_down(16);
+}
+
+float full_width() {
+    return std::max(1.0f, ImGui::GetContentRegionAvail().x);
+}
+
+void draw_logo(WindowShell& shell) {
+    const SvgPicture logo = logo_picture();
+    const float available = ImGui::GetContentRegionAvail().x;
+    const ImVec2 size = fit_within(logo, std::max(1.0f, available), logo_max_height);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available - size.x) / 2));
+    draw_picture(shell, logo, size);
+    note_item(shell, "logo");
+}
+
+bool offers_categories(const std::vector<Expression>& catalog) {
+    // The category filter only pays off with the larger catalogs of the upper levels.
+    return std::any_of(catalog.begin(), catalog.end(),
+                       [](const Expression& e) { return e.level == Level::B1 || e.level == Level::B2; });
+}
+
+void draw_levels(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    section_heading(labels.levels_heading, "levels_heading", shell);
+    space_down(8);
+    for (Level level : all_levels) {
+        if (draw_level_chip(level, level_count(app.catalog, level), app.active_levels, shell))
+            apply_filter(app);
+        space_down(6);
+    }
+}
+
+void draw_interval(DraveloApp& app, WindowShell& shell) {
+    step_slider("interval_slider", app.auto_scroll_interval, interval_min, interval_max, interval_step);
+    note_item(shell, "interval_slider");
+    ImGui::SameLine();
+    // A typed number is kept on the slider's steps and within its range.
+    float typed = app.auto_scroll_interval;
+    ImGui::SetNextItemWidth(interval_field_width);
+    if (ImGui::InputFloat("##interval_field", &typed, 0, 0, "%.0f"))
+        app.auto_scroll_interval = snap_interval(typed);
+    note_item(shell, "interval_field");
+}
+
+void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    if (button(shell, "export_button", ButtonContent{.text = labels.export_button, .text_size = 12},
+               ImVec2(full_width(), 28))) {
+        // No directory to write to: the previous message stays.
+        if (std::optional<std::string> status = export_notes(app.catalog, app.notes, app.base_dir, labels))
+            app.export_status = std::move(*status);
+    }
+    note_item(shell, "export_button");
+    if (app.export_status) {
+        space_down(6);
+        wrapped_label(*app.export_status, 10, palette::text_tertiary);
+        note_item(shell, "export_status");
+    }
+}
+
+void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    section_heading(labels.language_heading, "language_heading", shell);
+    space_down(8);
+    draw_language_box(app.ui_language, shell);
+    section_break();
+
+    draw_levels(app, labels, shell);
+    if (offers_categories(app.catalog)) {
+        section_break();
+        section_heading(labels.category_heading, "category_heading", shell);
+        space_down(8);
+        draw_category_dropdown(app, labels, shell);
+    }
+    section_break();
+
+    checkbox(labels.auto_scroll_toggle, app.auto_scroll);
+    note_item(shell, "auto_scroll_toggle");
+    space_down(8);
+    draw_interval(app, shell);
+    space_down(12);
+    checkbox(labels.transcription_toggle, app.show_transcription);
+    note_item(shell, "transcription_toggle");
+    space_down(8);
+    checkbox(labels.translation_toggle, app.show_translation);
+    note_item(shell, "translation_toggle");
+    space_down(16);
+
+    if (button(shell, "fullscreen_button", ButtonContent{.text = labels.fullscreen_button},
+               ImVec2(full_width(), 36))) {
+        app.fullscreen = true;
+        shell.set_fullscreen(true);
+    }
+    note_item(shell, "fullscreen_button");
+    ImGui::Separator();
+    space_down(8);
+    draw_export(app, labels, shell);
+}
+
+} // namespace
+
+void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    draw_logo(shell);
+    space_down(12);
+    // The logo stays put; everything below it scrolls.
+    const float height = side_scroll_height(ImGui::GetContentRegionAvail().y);
+    if (ImGui::BeginChild("options_scroll", ImVec2(0, height)))
+        draw_scroll_content(app, labels, shell);
+    ImGui::EndChild();
+    note_item(shell, "options_scroll");
+}
 
 } // namespace dravelo

@@ -29,13 +29,10 @@ void place_right(Row& row, ImVec2 size);
 // An extra gap on top of the ordinary spacing, from the left or from the right.
 void space_left(Row& row, float points);
 void space_right(Row& row, float points);
-// The width left between the items from the left and those from the right.
-float row_space_between(const Row& row);
+// The width left between the items placed from the left and those from the right.
+float row_remaining(const Row& row);
 // Moves the cursor below the row.
 void end_row(const Row& row);
-
-// The height of the items below, for a row's tallest item.
-float top_bar_items_height();
 
 // "3/12", at 14 points in the secondary text colour, from the right.
 void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell);

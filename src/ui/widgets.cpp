@@ -255,10 +255,46 @@ bool text_field(std::string_view id, std::string& text, std::string_view hint, I
     return changed;
 }
 
+namespace {
+
+// While an editor is active ImGui edits its own copy of the text and copies it
+// back every frame. When the caller's text no longer matches that copy (the
+// caller cut or dropped the text, or bound another text to the same editor),
+// the copy takes the caller's text, so the editor always shows what is bound.
+// Escape reverts only to the text at the start of this frame, never further.
+void follow_bound_text(ImGuiID id, const std::string& text) {
+    ImGuiInputTextState* state = ImGui::GetInputTextState(id);
+    if (ImGui::GetActiveID() != id || state == nullptr)
+        return;
+    state->InitialTextA.resize(static_cast<int>(text.size()) + 1);
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, state->InitialTextA.Data);
+
+    ImVector<ImWchar> wide;
+    wide.resize(static_cast<int>(text.size()) + 1);
+    const int length = ImTextStrFromUtf8(wide.Data, wide.Size, text.data(), text.data() + text.size());
+    if (length == state->CurLenW && std::equal(wide.Data, wide.Data + length, state->TextW.Data))
+        return;
+    state->TextW.swap(wide);
+    state->CurLenW = length;
+    state->CurLenA = ImTextCountUtf8BytesFromStr(state->TextW.Data, state->TextW.Data + length);
+    state->TextA.resize(state->CurLenA + 1);
+    ImTextStrToUtf8(state->TextA.Data, state->TextA.Size, state->TextW.Data, state->TextW.Data + length);
+    state->TextAIsValid = true;
+    state->CursorClamp();
+    // Undo records refer to the replaced text.
+    state->Stb.undostate.undo_point = 0;
+    state->Stb.undostate.undo_char_point = 0;
+    state->Stb.undostate.redo_point = STB_TEXTEDIT_UNDOSTATECOUNT;
+    state->Stb.undostate.redo_char_point = STB_TEXTEDIT_UNDOCHARCOUNT;
+}
+
+} // namespace
+
 bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width, int rows,
                  ImVec2 margin) {
     push_field_style(margin);
     const std::string label = "##" + std::string(id);
+    follow_bound_text(ImGui::GetID(label.c_str()), text);
     const ImVec2 size(width, rows * notes_text_size + 2 * margin.y);
     const bool changed = ImGui::InputTextMultiline(label.c_str(), &text, size);
     pop_field_style_and_outline();

@@ -54,7 +54,8 @@ void progress_bar(float fraction, std::string_view text, ImU32 fill, float width
 // A single-line text field with a hint, in the "notes" text style; true when changed.
 bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size,
                 ImVec2 margin);
-// A multi-line text editor `rows` rows high; true when changed.
+// A multi-line text editor `rows` rows high; true when changed. It shows `text` as
+// the caller holds it, even while being typed in.
 bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width,
                  int rows, ImVec2 margin);
 

@@ -64,6 +64,7 @@ class Harness {
         time += frame_seconds;
         input.time = time;
         input.widget_had_focus = widget_had_focus_;
+        shell.controls.clear(); // only the controls of this frame
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell);
         if (end == FrameEnd::completed)

@@ -1,0 +1,12 @@
+// The language box of the options panel: one selectable button per interface language.
+#pragma once
+
+#include "app/window_shell.h"
+#include "labels/ui_language.h"
+
+namespace dravelo {
+
+// "Espanol" above "English" in a filled box; a click switches `language`.
+void draw_language_box(UILanguage& language, WindowShell& shell);
+
+} // namespace dravelo

@@ -1,0 +1,79 @@
+// The navigation buttons (pictures always, texts only where the buttons are wide enough)
+// and the card column above them.
+#include "ui/navigation_row.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/selection.h"
+#include "ui/card.h"
+#include "ui/images.h"
+#include "ui/layout_math.h"
+#include "ui/progress.h"
+#include "ui/widgets.h"
+
+namespace dravelo {
+namespace {
+
+constexpr float picture_box = 18;
+constexpr float text_points = 15;
+
+bool navigation_button(WindowShell& shell, std::string_view name, const SvgPicture& picture,
+                       std::string_view text, bool with_text, ImVec2 size) {
+    ButtonContent content;
+    content.text = with_text ? text : std::string_view();
+    content.text_size = text_points;
+    content.picture = &picture;
+    content.picture_size = fit_within(picture, picture_box, picture_box);
+    const bool clicked = button(shell, name, content, size);
+    note_item(shell, name);
+    return clicked;
+}
+
+} // namespace
+
+void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell, NavigationSizes sizes) {
+    const float available = ImGui::GetContentRegionAvail().x;
+    const float width = navigation_button_width(available, sizes.max_row_width, sizes.gap);
+    const bool with_text = navigation_shows_text(width);
+    const ImVec2 size(width, sizes.button_height);
+    const SvgPicture previous = arrow_left_picture();
+    const SvgPicture shuffle = shuffle_picture();
+    const SvgPicture next = arrow_right_picture();
+
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + navigation_lead_space(available, sizes.max_row_width));
+    const bool go_back = navigation_button(shell, "previous_button", previous, labels.previous_button, with_text, size);
+    space_across(sizes.gap);
+    const bool mix = navigation_button(shell, "shuffle_button", shuffle, labels.shuffle_button, with_text, size);
+    space_across(sizes.gap);
+    const bool go_on = navigation_button(shell, "next_button", next, labels.next_button, with_text, size);
+
+    // The buttons act only on a selection.
+    if (app.filtered.empty())
+        return;
+    if (go_back)
+        previous_card(app);
+    if (mix)
+        shuffle_cards(app);
+    if (go_on)
+        next_card(app);
+}
+
+void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell, const CardColumn& column) {
+    const ImVec2 available = ImGui::GetContentRegionAvail();
+    const Size2 area = card_area(available.x, available.y, column.card_max_width, column.below_card);
+    const ImVec2 size(area.width, area.height);
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const ImVec2 at(start.x + std::max(0.0f, (available.x - size.x) / 2), start.y);
+    const Expression expression = app.filtered[app.index]; // the card may change the state it reads
+    ImGui::SetCursorScreenPos(at);
+    show_card(app, expression, layout_accent(app), labels, shell, size);
+    // The area is what the layout reserved, whatever the card drew inside it.
+    ImGui::SetCursorScreenPos(at);
+    ImGui::Dummy(size);
+    note_item(shell, "card_area");
+    space_down(column.space_before_row);
+    draw_navigation_row(app, labels, shell, column.navigation);
+}
+
+} // namespace dravelo

@@ -1,0 +1,165 @@
+// Saving survives being killed at any moment: a child process saves over and over
+// while the parent kills it with SIGKILL at random instants, and the file on disk
+// must always be one whole saved version, never a truncated or mixed one.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "comments/notes_store.h"
+#include "settings/settings_writer.h"
+#include "support/temp_dir.h"
+
+namespace dravelo {
+namespace {
+
+using testing::read_text;
+using testing::TempDir;
+
+struct KillRun {
+    int kills = 0;
+    int saw_first = 0;  // times the file held the first version after a kill
+    int saw_second = 0; // ... the second version
+    int leftovers = 0;  // temporary files a killed save left behind
+};
+
+// Forks savers that alternate `save(0)` and `save(1)` on `name` in `dir`, kills each
+// after 0-3 ms, and checks the file after every kill. The file holds `versions[0]`
+// to begin with. Stops after `max_kills` kills or when the time is up.
+KillRun kill_while_saving(const TempDir& dir, const std::string& name,
+                          const std::function<void(int)>& save, const std::string (&versions)[2],
+                          int max_kills, std::chrono::steady_clock::duration budget) {
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay_us(0, 3000);
+    const std::string temporary_prefix = name + ".tmp-";
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+
+    KillRun run;
+    while (run.kills < max_kills && std::chrono::steady_clock::now() < deadline) {
+        std::fflush(nullptr); // nothing buffered may be written twice by the child
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ADD_FAILURE() << "fork failed";
+            break;
+        }
+        if (child == 0) {
+            // Bounded, in case the parent is gone; the kill comes long before.
+            for (int i = 0; i < 100000; ++i)
+                save(i % 2);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ++run.kills;
+
+        const std::string content = read_text(dir / name);
+        if (content == versions[0]) {
+            ++run.saw_first;
+        } else if (content == versions[1]) {
+            ++run.saw_second;
+        } else {
+            ADD_FAILURE() << name << " after kill " << run.kills << " is neither version ("
+                          << content.size() << " bytes)";
+            break;
+        }
+
+        // Only the file itself and at most the one temporary file of the killed save.
+        const std::string own_temporary = temporary_prefix + std::to_string(child) + "-";
+        int own = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+            const std::string entry_name = entry.path().filename().string();
+            if (entry_name == name)
+                continue;
+            if (entry_name.starts_with(own_temporary)) {
+                ++own;
+                std::filesystem::remove(entry.path()); // counted; keeps the next round's check exact
+                continue;
+            }
+            ADD_FAILURE() << "unexpected file " << entry_name << " after kill " << run.kills;
+        }
+        EXPECT_LE(own, 1) << "after kill " << run.kills;
+        run.leftovers += own;
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    return run;
+}
+
+constexpr int max_kills = 400;
+constexpr int min_kills = 200;
+constexpr auto budget = std::chrono::seconds(8);
+
+void report(const std::string& name, const KillRun& run) {
+    ::testing::Test::RecordProperty(name + "_kills", run.kills);
+    ::testing::Test::RecordProperty(name + "_leftover_temporaries", run.leftovers);
+    std::printf("%s: %d kills, first version %d times, second %d times, %d temporary files left "
+                "behind by killed saves\n",
+                name.c_str(), run.kills, run.saw_first, run.saw_second, run.leftovers);
+}
+
+// Both versions must have been seen, or the saver never finished a save before
+// being killed and the run proved nothing.
+void expect_meaningful(const KillRun& run) {
+    EXPECT_GE(run.kills, min_kills);
+    EXPECT_GT(run.saw_first, 0);
+    EXPECT_GT(run.saw_second, 0);
+}
+
+TEST(CrashSafety, NotesFileIsAlwaysWholeAfterKill) {
+    // The catalog's size in notes, each of 300 characters, differing in every note.
+    Notes versions_map[2];
+    for (int i = 0; i < 587; ++i) {
+        const std::string key = "Expresión " + std::to_string(i);
+        versions_map[0][key] = std::string(299, 'a') + "\n";
+        versions_map[1][key] = std::string(298, 'b') + "\"\\";
+    }
+    const std::string versions[2] = {format_notes(versions_map[0]), format_notes(versions_map[1])};
+
+    TempDir dir;
+    DataFile file{dir / "comments.json", false};
+    save_notes(versions_map[0], file);
+    ASSERT_EQ(read_text(dir / "comments.json"), versions[0]);
+
+    const KillRun run = kill_while_saving(
+        dir, "comments.json", [&](int v) { save_notes(versions_map[v], file); }, versions, max_kills,
+        budget);
+    report("comments.json", run);
+    expect_meaningful(run);
+}
+
+TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
+    Settings second;
+    second.ui_language = UILanguage::Spanish;
+    second.show_transcription = false;
+    second.active_levels = {Level::B2, Level::A1};
+    second.auto_scroll = true;
+    second.auto_scroll_interval = 37.5f;
+    second.index = 586;
+    const Settings values[2] = {Settings{}, second};
+    const std::string versions[2] = {format_settings(values[0]), format_settings(values[1])};
+
+    TempDir dir;
+    DataFile file{dir / "settings.json", false};
+    ASSERT_TRUE(replace_data_file(file, versions[0]));
+
+    const KillRun run = kill_while_saving(
+        dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v])); },
+        versions, max_kills, budget);
+    report("settings.json", run);
+    expect_meaningful(run);
+}
+
+} // namespace
+} // namespace dravelo
