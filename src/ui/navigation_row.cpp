@@ -42,10 +42,12 @@ void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& she
     const SvgPicture next = arrow_right_picture();
 
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + navigation_lead_space(available, sizes.max_row_width));
+    // The gap is the whole distance between buttons, so the three buttons and two
+    // gaps make exactly the row width and the row stays centred and inside the area.
     const bool go_back = navigation_button(shell, "previous_button", previous, labels.previous_button, with_text, size);
-    space_across(sizes.gap);
+    ImGui::SameLine(0, sizes.gap);
     const bool mix = navigation_button(shell, "shuffle_button", shuffle, labels.shuffle_button, with_text, size);
-    space_across(sizes.gap);
+    ImGui::SameLine(0, sizes.gap);
     const bool go_on = navigation_button(shell, "next_button", next, labels.next_button, with_text, size);
 
     // The buttons act only on a selection.

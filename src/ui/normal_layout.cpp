@@ -57,8 +57,9 @@ void progress_and_search(DraveloApp& app, const Labels& labels, WindowShell& she
     const ImVec2 area = ImGui::GetCursorScreenPos();
     ImGui::SetCursorScreenPos(ImVec2(area.x, area.y + (progress_area_height - progress_bar_height) / 2));
     draw_progress(app, bar, shell);
-    space_left(row, 12);
-    place_left(row, ImVec2(search, search_height));
+    // Flush with the right edge: the 12 between them is the whole gap, so the row
+    // fits its width exactly instead of running into the margin.
+    place_right(row, ImVec2(search, search_height));
     draw_search_field(app, labels, shell, ImVec2(search, search_height));
     end_row(row);
 }

@@ -254,9 +254,9 @@ TEST(NormalLayout, ProgressAndSearchSideBySideFromSixHundredFortyPoints) {
         EXPECT_EQ(progress.GetHeight(), 18);
         EXPECT_EQ(progress.Min.x, panel + margin);
         if (c.wide) {
-            EXPECT_EQ(search.Min.x, progress.Max.x + 8 + 12);
-            // The 12 comes on top of the ordinary spacing, so the field reaches 8 into the margin.
-            EXPECT_EQ(search.Max.x, panel + margin + c.content_width + 8);
+            // The 12 is the whole gap, so the row fills its width exactly.
+            EXPECT_EQ(search.Min.x, progress.Max.x + 12);
+            EXPECT_EQ(search.Max.x, panel + margin + c.content_width);
             EXPECT_EQ(centre_y(progress), centre_y(search));
         } else {
             EXPECT_EQ(search.Min.x, progress.Min.x);
@@ -398,8 +398,10 @@ TEST(NavigationRow, ButtonSizesAndWhenTheyShowTheirTexts) {
         const ImRect shuffle = screen.control("shuffle_button");
         const ImRect next = screen.control("next_button");
         EXPECT_FLOAT_EQ(previous.Min.x, left + (available - row) / 2);
-        EXPECT_FLOAT_EQ(shuffle.Min.x, previous.Max.x + 8 + c.gap);
-        EXPECT_FLOAT_EQ(next.Min.x, shuffle.Max.x + 8 + c.gap);
+        // Buttons and gaps make exactly the row, centred in the area.
+        EXPECT_FLOAT_EQ(shuffle.Min.x, previous.Max.x + c.gap);
+        EXPECT_FLOAT_EQ(next.Min.x, shuffle.Max.x + c.gap);
+        EXPECT_NEAR(next.Max.x, left + (available + row) / 2, 0.01);
         for (const ImRect& button : {previous, shuffle, next}) {
             EXPECT_FLOAT_EQ(button.GetWidth(), c.width);
             EXPECT_EQ(button.GetHeight(), c.height);
