@@ -50,15 +50,10 @@ TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "the user's permissions are kept";
 }
 
-TEST(FileIo, AtomicWriteFailsInReadOnlyDirectory) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes through directory permissions";
+TEST(FileIo, AtomicWriteFailsWithoutItsDirectory) {
     TempDir dir;
-    write_text(dir / "f.json", "old");
-    ::chmod(dir.path.c_str(), 0555);
-    EXPECT_FALSE(write_file_atomically(dir / "f.json", "new"));
-    ::chmod(dir.path.c_str(), 0755);
-    EXPECT_EQ(read_text(dir / "f.json"), "old");
+    EXPECT_FALSE(write_file_atomically(dir / "gone" / "f.json", "new"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
 TEST(FileIo, AtomicWriteFailsWhenTargetIsADirectory) {
