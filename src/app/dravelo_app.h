@@ -15,8 +15,15 @@
 
 namespace dravelo {
 
+// The lower-cased texts the search compares with, made once per catalog entry.
+struct SearchKey {
+    std::string spanish;
+    std::string english;
+};
+
 struct DraveloApp {
     std::vector<Expression> catalog; // never changed after start-up
+    std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<Expression> filtered; // copies of the entries passing the filters, in order
     std::vector<Level> active_levels{all_levels.begin(), all_levels.end()};
     std::string search_text;

@@ -9,9 +9,18 @@
 namespace dravelo {
 namespace {
 
-bool matches_search(const Expression& expression, std::string_view query) {
-    return to_lower(expression.spanish).find(query) != std::string::npos ||
-           to_lower(expression.english).find(query) != std::string::npos;
+bool matches_search(const SearchKey& key, std::string_view query) {
+    return key.spanish.find(query) != std::string::npos || key.english.find(query) != std::string::npos;
+}
+
+// Lower-casing every entry on every keystroke would cost more than the search itself.
+void make_search_keys(DraveloApp& app) {
+    if (app.search_keys.size() == app.catalog.size())
+        return;
+    app.search_keys.clear();
+    app.search_keys.reserve(app.catalog.size());
+    for (const Expression& expression : app.catalog)
+        app.search_keys.push_back({to_lower(expression.spanish), to_lower(expression.english)});
 }
 
 std::mt19937_64& random_generator() {
@@ -28,14 +37,16 @@ std::mt19937_64& random_generator() {
 
 void apply_filter(DraveloApp& app) {
     const std::string query = to_lower(trim(app.search_text));
+    make_search_keys(app);
     app.filtered.clear();
-    for (const Expression& expression : app.catalog) {
+    for (std::size_t i = 0; i < app.catalog.size(); ++i) {
+        const Expression& expression = app.catalog[i];
         if (std::find(app.active_levels.begin(), app.active_levels.end(), expression.level) ==
             app.active_levels.end())
             continue;
         if (app.selected_category && expression.category != *app.selected_category)
             continue;
-        if (!query.empty() && !matches_search(expression, query))
+        if (!query.empty() && !matches_search(app.search_keys[i], query))
             continue;
         app.filtered.push_back(expression);
     }

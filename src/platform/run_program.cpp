@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -15,6 +16,7 @@
 #include "assets/assets.h"
 #include "comments/base_dir.h"
 #include "data/catalog.h"
+#include "platform/draw_data_snapshot.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
 #include "platform/sdl_input.h"
@@ -32,8 +34,11 @@ int fail(const std::string& description) {
     return 1;
 }
 
-void render(SDL_Window* window) {
+// Draws the frame unless the screen already shows exactly these draw lists.
+void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
     ImGui::Render();
+    if (same_as_last_frame(shown, *ImGui::GetDrawData()) && !must_draw)
+        return;
     const ImGuiIO& io = ImGui::GetIO();
     glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
                static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
@@ -42,6 +47,12 @@ void render(SDL_Window* window) {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window);
+}
+
+// Events after which the window's content must be drawn again even if unchanged.
+bool needs_redraw(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+           event.type == SDL_RENDER_DEVICE_RESET;
 }
 
 bool is_input(const SDL_Event& event) {
@@ -61,6 +72,8 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
     PaceInput pace;
     pace.display_period = display_period(window.window);
     bool widget_had_focus = false;
+    DrawDataSnapshot shown;
+    bool must_draw = true;
     for (;;) {
         FrameInput input;
         SDL_Event event;
@@ -71,19 +84,25 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
             collect_event(event, input);
             if (is_input(event))
                 pace.last_input_time = clock.now();
+            must_draw |= needs_redraw(event);
         }
         input.time = clock.now();
         input.pointer_held = pointer_button_held();
         input.widget_had_focus = widget_had_focus;
 
         ImGui_ImplOpenGL3_NewFrame();
+        // The font texture now lives on the GPU; its CPU copies are not needed again.
+        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 != nullptr)
+            ImGui::GetIO().Fonts->ClearTexData();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell);
-        if (end == FrameEnd::completed)
-            render(window.window);
-        else
+        if (end == FrameEnd::completed) {
+            render(window.window, shown, must_draw);
+            must_draw = false;
+        } else {
             ImGui::EndFrame(); // nothing drawn; the window's next event brings the next frame
+        }
         widget_had_focus = widget_holds_keyboard_focus();
 
         pace.frame_time = input.time;
@@ -103,13 +122,6 @@ int run_program() {
     const auto icon = decode_png(assets::icon_png, error);
     if (!icon)
         return fail("failed to load app icon: " + error);
-    if (!start_video(error))
-        return fail(error);
-    Window window;
-    if (!open_window(*icon, window, error)) {
-        SDL_Quit();
-        return fail(error);
-    }
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -117,7 +129,20 @@ int run_program() {
     io.IniFilename = nullptr; // the toolkit keeps no file of its own
     io.LogFilename = nullptr;
     setup_visuals(ImGui::GetStyle());
-    install_fonts(io, pixel_scale(window));
+    // Baking the fonts is the toolkit's longest step of its own: it runs while SDL
+    // opens the window and the GL context, which touch nothing of ImGui's.
+    std::thread font_baker([&io] { bake_fonts(io, 1.0f); });
+
+    Window window;
+    const bool opened = start_video(error) && open_window(*icon, window, error);
+    font_baker.join();
+    if (!opened) {
+        ImGui::DestroyContext();
+        SDL_Quit();
+        return fail(error);
+    }
+    if (const float scale = pixel_scale(window); scale != 1.0f)
+        bake_fonts(io, scale); // a high-density screen wants sharper glyphs
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
 

@@ -61,6 +61,12 @@ void install_fonts(ImGuiIO& io, float pixel_scale) {
     io.FontGlobalScale = 1.0f / pixel_scale;
 }
 
+void bake_fonts(ImGuiIO& io, float pixel_scale) {
+    install_fonts(io, pixel_scale);
+    io.Fonts->Build();
+    io.Fonts->ClearInputData();
+}
+
 ImFont* font(FontStyle style, float size) {
     // Fonts sit in the atlas in the order of `baked_sizes`, so a font is found by
     // its place in that table; the atlas keeps nothing else once its data is freed.

@@ -13,6 +13,10 @@ enum class FontStyle { regular, italic, strong };
 // regular 13-point font becomes the default (body) font. Does not build the atlas.
 void install_fonts(ImGuiIO& io, float pixel_scale);
 
+// Installs the fonts and bakes the atlas's pixels, then frees the atlas's copies of
+// the font files. Touches only `io`'s fonts, so it may run beside other start-up work.
+void bake_fonts(ImGuiIO& io, float pixel_scale);
+
 // The font of `style` at `size` points; the nearest baked size when that one is missing.
 ImFont* font(FontStyle style, float size);
 
