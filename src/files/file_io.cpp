@@ -67,13 +67,15 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
     return result;
 }
 
-bool write_file_atomically(const std::filesystem::path& target, std::string_view content) {
+bool write_file_atomically(const std::filesystem::path& target, std::string_view content,
+                           Durability durability) {
     std::filesystem::path temporary;
     const int fd = create_temporary(target, temporary);
     if (fd < 0)
         return false;
     // Without the data on disk before the rename, a power cut could leave an empty file.
-    const bool written = write_all(fd, content) && ::fdatasync(fd) == 0;
+    const bool written = write_all(fd, content) &&
+                         (durability == Durability::ordinary || ::fdatasync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -91,7 +93,7 @@ ReadResult read_data_file(DataFile& file) {
     return result;
 }
 
-bool replace_data_file(DataFile& file, std::string_view content,
+bool replace_data_file(DataFile& file, std::string_view content, Durability durability,
                        std::chrono::system_clock::time_point now) {
     if (!file.path)
         return false;
@@ -105,7 +107,7 @@ bool replace_data_file(DataFile& file, std::string_view content,
             return false; // never replace what could not be kept
         file.set_aside_before_write = false;
     }
-    return write_file_atomically(*file.path, content);
+    return write_file_atomically(*file.path, content, durability);
 }
 
 std::string utc_stamp(std::chrono::system_clock::time_point moment) {

@@ -18,9 +18,16 @@ struct ReadResult {
 
 ReadResult read_whole_file(const std::filesystem::path& path);
 
-// Writes a temporary file beside `target`, flushes it to disk and renames it over
-// `target`: readers see either the old or the new content, never a mix.
-bool write_file_atomically(const std::filesystem::path& target, std::string_view content);
+// Whether a write waits for the data to reach the disk before it replaces the file.
+enum class Durability {
+    flushed,  // survives a power cut: for notes and exports
+    ordinary, // cheaper; for settings, rewritten at every card move
+};
+
+// Writes a temporary file beside `target` and renames it over `target`: readers
+// see either the old or the new content, never a mix, whenever the process dies.
+bool write_file_atomically(const std::filesystem::path& target, std::string_view content,
+                           Durability durability = Durability::flushed);
 
 // A file the program owns in its own directory.
 struct DataFile {
@@ -35,7 +42,7 @@ ReadResult read_data_file(DataFile& file);
 
 // Replaces the file's content, first setting aside an unloadable original as
 // "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". False when nothing was written.
-bool replace_data_file(DataFile& file, std::string_view content,
+bool replace_data_file(DataFile& file, std::string_view content, Durability durability = Durability::flushed,
                        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // "20250307-142501" for the given moment, in UTC.

@@ -129,25 +129,31 @@ int run_program() {
     io.IniFilename = nullptr; // the toolkit keeps no file of its own
     io.LogFilename = nullptr;
     setup_visuals(ImGui::GetStyle());
-    // Baking the fonts is the toolkit's longest step of its own: it runs while SDL
-    // opens the window and the GL context, which touch nothing of ImGui's.
-    std::thread font_baker([&io] { bake_fonts(io, 1.0f); });
+    // Baking the fonts and rasterising the pictures are the toolkit's longest steps of
+    // its own: they run while SDL opens the window and the GL context, which touch
+    // nothing of ImGui's. A high-density screen redoes them at its scale below.
+    std::vector<RasterisedPicture> pictures;
+    std::thread preparation([&io, &pictures] {
+        bake_fonts(io, 1.0f);
+        pictures = rasterise_pictures(pictures_in_use(), 1.0f);
+    });
 
     Window window;
     const bool opened = start_video(error) && open_window(*icon, window, error);
-    font_baker.join();
+    preparation.join();
     if (!opened) {
         ImGui::DestroyContext();
         SDL_Quit();
         return fail(error);
     }
     if (const float scale = pixel_scale(window); scale != 1.0f)
-        bake_fonts(io, scale); // a high-density screen wants sharper glyphs
+        bake_fonts(io, scale); // sharper glyphs; pictures are rasterised as they are drawn
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
 
     {
         SdlWindowShell shell(window.window);
+        shell.add_rasterised(std::move(pictures));
         DraveloApp app = create_app(load_embedded_catalog(), base_dir());
         run_frames(window, app, shell);
     }

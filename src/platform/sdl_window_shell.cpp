@@ -18,27 +18,65 @@ void SdlWindowShell::set_fullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+namespace {
+
+struct PixelSize {
+    int width, height;
+};
+
+PixelSize pixel_size(float width, float height, float pixel_scale) {
+    return {std::max(1, static_cast<int>(std::lround(width * pixel_scale))),
+            std::max(1, static_cast<int>(std::lround(height * pixel_scale)))};
+}
+
+std::string texture_key(std::string_view id, PixelSize size) {
+    return std::string(id) + "@" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+unsigned upload(const RgbaImage& image) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return texture;
+}
+
+} // namespace
+
+std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses, float pixel_scale) {
+    std::vector<RasterisedPicture> pictures;
+    for (const PictureUse& use : uses) {
+        const PixelSize size = pixel_size(use.size.x, use.size.y, pixel_scale);
+        pictures.push_back({texture_key(use.picture.id, size),
+                            rasterize_svg(use.picture.svg, size.width, size.height)});
+    }
+    return pictures;
+}
+
+void SdlWindowShell::add_rasterised(std::vector<RasterisedPicture> pictures) {
+    for (RasterisedPicture& picture : pictures)
+        waiting_.insert_or_assign(std::move(picture.key), std::move(picture.image));
+}
+
 ImTextureID SdlWindowShell::picture_texture(const SvgPicture& picture, float width, float height) {
-    // Rasterise for the framebuffer's pixels so pictures stay sharp on dense screens.
-    const float scale = ImGui::GetIO().DisplayFramebufferScale.x;
-    const int pixel_width = std::max(1, static_cast<int>(std::lround(width * scale)));
-    const int pixel_height = std::max(1, static_cast<int>(std::lround(height * scale)));
-    const std::string key = std::string(picture.id) + "@" + std::to_string(pixel_width) + "x" +
-                            std::to_string(pixel_height);
+    // Rasterised for the framebuffer's pixels so pictures stay sharp on dense screens.
+    const PixelSize size = pixel_size(width, height, ImGui::GetIO().DisplayFramebufferScale.x);
+    const std::string key = texture_key(picture.id, size);
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        const RgbaImage image = rasterize_svg(picture.svg, pixel_width, pixel_height);
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.data());
-        found = textures_.emplace(key, texture).first;
+        const auto ready = waiting_.find(key);
+        const RgbaImage image = ready != waiting_.end()
+                                    ? std::move(ready->second)
+                                    : rasterize_svg(picture.svg, size.width, size.height);
+        if (ready != waiting_.end())
+            waiting_.erase(ready);
+        found = textures_.emplace(key, upload(image)).first;
     }
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(found->second));
 }

@@ -60,7 +60,9 @@ bool save_settings_if_changed(const Settings& snapshot, std::optional<Settings>&
     if (last_saved == snapshot)
         return false;
     last_saved = snapshot;
-    return replace_data_file(file, format_settings(snapshot));
+    // Still atomic; not flushed, because it is rewritten at every card move and a
+    // power cut would cost at most the last position.
+    return replace_data_file(file, format_settings(snapshot), Durability::ordinary);
 }
 
 } // namespace dravelo

@@ -17,13 +17,11 @@
 namespace dravelo {
 namespace {
 
-constexpr float icon_size = 56;
 constexpr float title_size = 20;
 constexpr float control_text_size = 14;
 constexpr float control_height = 36;
 constexpr float exit_min_width = 110;
 constexpr float play_min_width = 90;
-constexpr float exit_picture_box = 16;
 constexpr float interval_text_size = 13;
 constexpr float slider_width = 100;
 constexpr float slider_height = 18;
@@ -86,9 +84,9 @@ void play_button(Row& row, DraveloApp& app, const Labels& labels, WindowShell& s
 }
 
 void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    Row row = begin_row(icon_size);
-    place_left(row, ImVec2(icon_size, icon_size));
-    draw_picture(shell, icon_picture(), ImVec2(icon_size, icon_size));
+    Row row = begin_row(icon_side);
+    place_left(row, ImVec2(icon_side, icon_side));
+    draw_picture(shell, icon_picture(), ImVec2(icon_side, icon_side));
     note_item(shell, "icon");
     space_left(row, 16);
     place_left(row, text_size(labels.title, title_size));

@@ -28,6 +28,17 @@ ImVec2 fit_within(const SvgPicture& picture, float max_width, float max_height) 
     return {picture.width * scale, picture.height * scale};
 }
 
+std::vector<PictureUse> pictures_in_use() {
+    const ImVec2 navigation(navigation_picture_box, navigation_picture_box);
+    // The logo's width leaves the panel's width free; its height decides.
+    return {{logo_picture(), fit_within(logo_picture(), 1e6f, logo_max_height)},
+            {arrow_left_picture(), navigation},
+            {shuffle_picture(), navigation},
+            {arrow_right_picture(), navigation},
+            {arrow_left_picture(), ImVec2(exit_picture_box, exit_picture_box)},
+            {icon_picture(), ImVec2(icon_side, icon_side)}};
+}
+
 void draw_picture(WindowShell& shell, const SvgPicture& picture, ImVec2 size) {
     ImGui::Image(shell.picture_texture(picture, size.x, size.y), size);
 }

@@ -15,7 +15,6 @@
 namespace dravelo {
 namespace {
 
-constexpr float picture_box = 18;
 constexpr float text_points = 15;
 
 bool navigation_button(WindowShell& shell, std::string_view name, const SvgPicture& picture,
@@ -24,7 +23,7 @@ bool navigation_button(WindowShell& shell, std::string_view name, const SvgPictu
     content.text = with_text ? text : std::string_view();
     content.text_size = text_points;
     content.picture = &picture;
-    content.picture_size = fit_within(picture, picture_box, picture_box);
+    content.picture_size = fit_within(picture, navigation_picture_box, navigation_picture_box);
     const bool clicked = button(shell, name, content, size);
     note_item(shell, name);
     return clicked;

@@ -20,7 +20,6 @@
 namespace dravelo {
 namespace {
 
-constexpr float logo_max_height = 64;
 constexpr float interval_min = 5, interval_max = 60, interval_step = 5;
 constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
 

@@ -155,7 +155,7 @@ TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
     ASSERT_TRUE(replace_data_file(file, versions[0]));
 
     const KillRun run = kill_while_saving(
-        dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v])); },
+        dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v]), Durability::ordinary); },
         versions, max_kills, budget);
     report("settings.json", run);
     expect_meaningful(run);

@@ -68,10 +68,10 @@ TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
     write_text(dir / "comments.json", "{broken");
     DataFile file{dir / "comments.json", /*set_aside_before_write=*/true};
 
-    ASSERT_TRUE(replace_data_file(file, "first", moment));
+    ASSERT_TRUE(replace_data_file(file, "first", Durability::flushed, moment));
     EXPECT_FALSE(file.set_aside_before_write);
     EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
-    ASSERT_TRUE(replace_data_file(file, "second", moment));
+    ASSERT_TRUE(replace_data_file(file, "second", Durability::flushed, moment));
     EXPECT_EQ(read_text(dir / "comments.json"), "second");
     EXPECT_EQ(names_in(dir.path),
               (std::vector<std::string>{"comments.json", "comments.json.corrupt-20250307-142501"}));
@@ -83,7 +83,7 @@ TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
     write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
     DataFile file{dir / "s.json", true};
 
-    ASSERT_TRUE(replace_data_file(file, "good", moment));
+    ASSERT_TRUE(replace_data_file(file, "good", Durability::flushed, moment));
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
 }
@@ -95,7 +95,7 @@ TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
     std::filesystem::create_symlink(elsewhere / "target.json", dir / "settings.json");
     DataFile file{dir / "settings.json", false};
 
-    ASSERT_TRUE(replace_data_file(file, "ours", moment));
+    ASSERT_TRUE(replace_data_file(file, "ours", Durability::flushed, moment));
     EXPECT_EQ(read_text(elsewhere / "target.json"), "not ours");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.json"));
     EXPECT_EQ(read_text(dir / "settings.json"), "ours");
@@ -104,7 +104,7 @@ TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
 TEST(FileIo, NoLocationMeansNothingIsReadOrWritten) {
     DataFile file;
     EXPECT_EQ(read_data_file(file).status, ReadStatus::missing);
-    EXPECT_FALSE(replace_data_file(file, "x", moment));
+    EXPECT_FALSE(replace_data_file(file, "x", Durability::flushed, moment));
 }
 
 TEST(FileIo, UtcStamp) {
