@@ -48,6 +48,20 @@ void draw_text(ImDrawList* list, ImVec2 at, std::string_view text, float size, I
     list->AddText(face, size, at, faded(color), text.data(), text.data() + text.size());
 }
 
+// An invisible interactive item of `size` and how the pointer treats it this frame.
+struct Item {
+    bool clicked, hovered, active;
+    ImVec2 min, max;
+};
+
+Item interactive_item(std::string_view id, const char* kind, ImVec2 size) {
+    ImGui::PushID(id.data(), id.data() + id.size());
+    const bool clicked = ImGui::InvisibleButton(kind, size);
+    ImGui::PopID();
+    return {clicked, ImGui::IsItemHovered(), ImGui::IsItemActive(), ImGui::GetItemRectMin(),
+            ImGui::GetItemRectMax()};
+}
+
 } // namespace
 
 void note_item(WindowShell& shell, std::string_view name) {
@@ -90,13 +104,7 @@ bool button(WindowShell& shell, std::string_view id, const ButtonContent& conten
     if (size.y <= 0)
         size.y = std::max(inner.y + 2 * button_padding.y, row_height);
 
-    ImGui::PushID(id.data(), id.data() + id.size());
-    const bool clicked = ImGui::InvisibleButton("button", size);
-    ImGui::PopID();
-    const bool hovered = ImGui::IsItemHovered();
-    const bool active = ImGui::IsItemActive();
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
+    const auto [clicked, hovered, active, min, max] = interactive_item(id, "button", size);
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->AddRectFilled(min, max, faded(button_face(hovered, active)), rounding);
     list->AddRect(min, max, faded(widget_colors(hovered, active).outline), rounding);
@@ -121,13 +129,11 @@ bool checkbox(std::string_view caption, bool& value) {
     constexpr float box = 14, mark = 8;
     const ImVec2 caption_size = text_size(caption, 13);
     const ImVec2 size(box + icon_gap + caption_size.x, std::max(caption_size.y, row_height));
-    ImGui::PushID(caption.data(), caption.data() + caption.size());
-    const bool clicked = ImGui::InvisibleButton("checkbox", size);
-    ImGui::PopID();
-    if (clicked)
+    const Item item = interactive_item(caption, "checkbox", size);
+    if (item.clicked)
         value = !value;
-    const StateColors colors = widget_colors(ImGui::IsItemHovered(), ImGui::IsItemActive());
-    const ImVec2 min = ImGui::GetItemRectMin();
+    const StateColors colors = widget_colors(item.hovered, item.active);
+    const ImVec2 min = item.min;
     const float center_y = min.y + size.y / 2;
     ImDrawList* list = ImGui::GetWindowDrawList();
     const ImVec2 box_min(min.x, center_y - box / 2);
@@ -143,17 +149,11 @@ bool checkbox(std::string_view caption, bool& value) {
     }
     draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)), caption, 13,
               palette::text);
-    return clicked;
+    return item.clicked;
 }
 
 bool selectable(std::string_view text, bool selected, ImVec2 size, float text_px) {
-    ImGui::PushID(text.data(), text.data() + text.size());
-    const bool clicked = ImGui::InvisibleButton("selectable", size);
-    ImGui::PopID();
-    const bool hovered = ImGui::IsItemHovered();
-    const bool active = ImGui::IsItemActive();
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
+    const auto [clicked, hovered, active, min, max] = interactive_item(text, "selectable", size);
     ImDrawList* list = ImGui::GetWindowDrawList();
     if (selected) {
         list->AddRectFilled(min, max, faded(palette::accent), rounding);
@@ -172,12 +172,7 @@ bool selectable(std::string_view text, bool selected, ImVec2 size, float text_px
 bool step_slider(std::string_view id, float& value, float minimum, float maximum, float step, float width) {
     constexpr float rail_height = 8;
     const float handle_radius = row_height / 2.5f;
-    ImGui::PushID(id.data(), id.data() + id.size());
-    ImGui::InvisibleButton("slider", ImVec2(width, row_height));
-    ImGui::PopID();
-    const bool hovered = ImGui::IsItemHovered();
-    const bool active = ImGui::IsItemActive();
-    const ImVec2 min = ImGui::GetItemRectMin();
+    const auto [clicked, hovered, active, min, max] = interactive_item(id, "slider", ImVec2(width, row_height));
     const float left = min.x + handle_radius;
     const float right = min.x + width - handle_radius;
 
