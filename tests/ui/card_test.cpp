@@ -2,9 +2,9 @@
 // the draw lists, and the note editor writing comments.json.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,86 +35,43 @@ static bool operator==(const ImVec2& a, const ImVec2& b) {
 namespace dravelo {
 namespace {
 
+using testing::alpha_of;
+using testing::bounds;
 using testing::draw_frame;
+using testing::drawn_glyphs;
+using testing::drawn_vertices;
+using testing::DrawnGlyph;
+using testing::DrawnVertex;
 using testing::Harness;
+using testing::has_vertex_near;
+using testing::near;
+using testing::of_color;
 using testing::read_text;
+using testing::rgb_of;
 using testing::TempDir;
 using testing::write_text;
 
 const ImVec2 away(-1000, -1000);
 constexpr float spacing = 3; // the theme's ordinary gap down a column
 
-struct Vertex {
-    ImVec2 pos;
-    ImVec2 uv;
-    ImU32 col;
-    int list;
-    int at;
-};
-
-std::vector<Vertex> drawn_vertices() {
-    std::vector<Vertex> out;
-    const ImDrawData* data = ImGui::GetDrawData();
-    for (int list = 0; list < data->CmdListsCount; ++list) {
-        const ImVector<ImDrawVert>& buffer = data->CmdLists[list]->VtxBuffer;
-        for (int at = 0; at < buffer.Size; ++at)
-            out.push_back({buffer[at].pos, buffer[at].uv, buffer[at].col, list, at});
-    }
-    return out;
-}
-
-constexpr ImU32 rgb_of(ImU32 color) {
-    return color & ~IM_COL32_A_MASK;
-}
-constexpr ImU32 alpha_of(ImU32 color) {
-    return color >> IM_COL32_A_SHIFT;
-}
-
-bool near(ImVec2 a, ImVec2 b, float tolerance) {
-    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
-}
-
-// The vertices of one colour (alpha included), optionally only those inside `within`.
-std::vector<Vertex> of_color(const std::vector<Vertex>& all, ImU32 color,
-                             std::optional<ImRect> within = std::nullopt) {
-    std::vector<Vertex> out;
-    for (const Vertex& v : all)
-        if (v.col == color && (!within || within->Contains(v.pos)))
-            out.push_back(v);
-    return out;
-}
-
-ImRect bounds(const std::vector<Vertex>& vertices) {
-    ImRect box(ImVec2(FLT_MAX, FLT_MAX), ImVec2(-FLT_MAX, -FLT_MAX));
-    for (const Vertex& v : vertices)
-        box.Add(v.pos);
-    return box;
-}
-
-bool has_vertex_near(const std::vector<Vertex>& vertices, ImVec2 point, float tolerance) {
-    for (const Vertex& v : vertices)
-        if (near(v.pos, point, tolerance))
-            return true;
-    return false;
-}
-
 // A fill of `radius` rounds the top-left corner at `corner`: the arc starts `radius`
 // to the right of the corner, and no vertex comes close to the corner itself.
-void expect_rounded_top_left(const std::vector<Vertex>& fill, ImVec2 corner, float radius,
+void expect_rounded_top_left(const std::vector<DrawnVertex>& fill, ImVec2 corner, float radius,
                              const char* what) {
     EXPECT_TRUE(has_vertex_near(fill, ImVec2(corner.x + radius, corner.y), 1.0f)) << what;
     EXPECT_TRUE(has_vertex_near(fill, ImVec2(corner.x, corner.y + radius), 1.0f)) << what;
     EXPECT_FALSE(has_vertex_near(fill, corner, radius * 0.3f)) << what;
 }
 
-// Where `text` was drawn in `color` with the font of `style` at `size`: the origins
-// (top-left corners) of every place where its first line was drawn whole.
-std::vector<ImVec2> text_origins(const std::vector<Vertex>& all, std::string_view text, float size,
-                                 ImU32 color, FontStyle style = FontStyle::regular) {
-    ImFont* face = font(style, size);
+// Where the last frame drew `text` in `color` with the font of `style` at `size`: the
+// origins (top-left corners) of every place where its first line was drawn whole.
+std::vector<ImVec2> text_origins(std::string_view text, float size, ImU32 color,
+                                 FontStyle style = FontStyle::regular) {
+    const ImFont* face = font(style, size);
     const float scale = size / face->FontSize;
     struct Glyph {
-        ImVec2 offset, uv;
+        ImVec2 offset; // from the origin
+        unsigned codepoint;
     };
     std::vector<Glyph> glyphs;
     float x = 0;
@@ -125,49 +82,46 @@ std::vector<ImVec2> text_origins(const std::vector<Vertex>& all, std::string_vie
             break;
         const ImFontGlyph* glyph = face->FindGlyph(static_cast<ImWchar>(c));
         if (glyph->Visible)
-            glyphs.push_back(
-                {ImVec2(x + glyph->X0 * scale, glyph->Y0 * scale), ImVec2(glyph->U0, glyph->V0)});
+            glyphs.push_back({ImVec2(x + glyph->X0 * scale, glyph->Y0 * scale), glyph->Codepoint});
         x += glyph->AdvanceX * scale;
     }
     std::vector<ImVec2> origins;
     if (glyphs.empty())
         return origins;
-    const auto is_glyph = [&](const Vertex& v, const Glyph& g) {
-        return v.col == color && v.uv.x == g.uv.x && v.uv.y == g.uv.y;
+    std::vector<DrawnGlyph> drawn = drawn_glyphs();
+    std::erase_if(drawn, [&](const DrawnGlyph& d) { return d.font != face || d.color != color; });
+    const auto drawn_at = [&](const Glyph& g, ImVec2 origin) {
+        return std::any_of(drawn.begin(), drawn.end(), [&](const DrawnGlyph& d) {
+            return d.codepoint == g.codepoint &&
+                   near(d.rect.Min, ImVec2(origin.x + g.offset.x, origin.y + g.offset.y), 0.01f);
+        });
     };
-    for (const Vertex& first : all) {
-        if (!is_glyph(first, glyphs[0]))
+    for (const DrawnGlyph& first : drawn) {
+        if (first.codepoint != glyphs[0].codepoint)
             continue;
-        const ImVec2 origin(first.pos.x - glyphs[0].offset.x, first.pos.y - glyphs[0].offset.y);
-        bool complete = true;
-        for (const Glyph& g : glyphs) {
-            bool found = false;
-            for (const Vertex& v : all)
-                found = found ||
-                        (is_glyph(v, g) &&
-                         near(v.pos, ImVec2(origin.x + g.offset.x, origin.y + g.offset.y), 0.01f));
-            complete = complete && found;
-        }
-        if (complete)
+        const ImVec2 origin(first.rect.Min.x - glyphs[0].offset.x,
+                            first.rect.Min.y - glyphs[0].offset.y);
+        if (std::all_of(glyphs.begin(), glyphs.end(),
+                        [&](const Glyph& g) { return drawn_at(g, origin); }))
             origins.push_back(origin);
     }
     return origins;
 }
 
 // The one place `text` was drawn; fails the test when there is not exactly one.
-ImVec2 text_origin(const std::vector<Vertex>& all, std::string_view text, float size, ImU32 color,
+ImVec2 text_origin(std::string_view text, float size, ImU32 color,
                    FontStyle style = FontStyle::regular) {
-    const std::vector<ImVec2> found = text_origins(all, text, size, color, style);
+    const std::vector<ImVec2> found = text_origins(text, size, color, style);
     EXPECT_EQ(found.size(), 1u) << "\"" << text << "\" at " << size << " points";
     return found.empty() ? ImVec2(NAN, NAN) : found.front();
 }
 
 // The heights of the horizontal separator lines: lines of the separator colour that
 // start at the scroll area's left edge, where no other outline reaches.
-std::vector<float> separator_heights(const std::vector<Vertex>& all, const ImRect& scroll) {
+std::vector<float> separator_heights(const std::vector<DrawnVertex>& all, const ImRect& scroll) {
     std::vector<float> heights;
     std::vector<float> ys;
-    for (const Vertex& v : all)
+    for (const DrawnVertex& v : all)
         if (v.col == palette::outline && v.pos.x <= scroll.Min.x + 1 &&
             scroll.Contains(ImVec2(scroll.Min.x + 1, v.pos.y)))
             ys.push_back(v.pos.y);
@@ -259,7 +213,7 @@ class Card : public ::testing::Test {
         return parse_notes(read_text(dir / "comments.json")).value_or(Notes{});
     }
     bool counter_shows(const std::string& text, ImU32 color) const {
-        return !text_origins(drawn_vertices(), text, 11, color).empty();
+        return !text_origins(text, 11, color).empty();
     }
     // The text the active editor holds for itself.
     int editor_length() const {
@@ -282,19 +236,19 @@ TEST_F(Card, FadesInOverAFifthOfASecond) {
     for (const Case& c : cases) {
         before_card = [&] { app.card_changed_at = card_clock() - c.elapsed; };
         frame();
-        const std::vector<Vertex> all = drawn_vertices();
-        std::vector<Vertex> inside;
-        for (const Vertex& v : all)
+        const std::vector<DrawnVertex> all = drawn_vertices();
+        std::vector<DrawnVertex> inside;
+        for (const DrawnVertex& v : all)
             if (area.Contains(v.pos))
                 inside.push_back(v);
         if (c.alpha == 0) {
-            for (const Vertex& v : inside)
+            for (const DrawnVertex& v : inside)
                 EXPECT_EQ(alpha_of(v.col), 0u) << "elapsed " << c.elapsed;
             continue;
         }
         // The frame's fill, the accent strip and the phrase carry the same opacity.
         int fill_vertices = 0, strip_vertices = 0;
-        for (const Vertex& v : inside) {
+        for (const DrawnVertex& v : inside) {
             if (alpha_of(v.col) == 0)
                 continue; // the soft outer edges of anti-aliased shapes
             if (rgb_of(v.col) == rgb_of(palette::widget_fill)) {
@@ -309,7 +263,7 @@ TEST_F(Card, FadesInOverAFifthOfASecond) {
         EXPECT_GT(strip_vertices, 0) << c.elapsed;
         std::size_t phrases = 0;
         for (int alpha = std::max(0, c.alpha - 1); alpha <= std::min(255, c.alpha + 1); ++alpha)
-            phrases += text_origins(all, "Buenos días", 52,
+            phrases += text_origins("Buenos días", 52,
                                     rgb_of(palette::text) |
                                         (static_cast<ImU32>(alpha) << IM_COL32_A_SHIFT))
                            .size();
@@ -319,13 +273,13 @@ TEST_F(Card, FadesInOverAFifthOfASecond) {
 
 TEST_F(Card, FrameStripAndScrollAreaFillTheArea) {
     frame();
-    const std::vector<Vertex> all = drawn_vertices();
+    const std::vector<DrawnVertex> all = drawn_vertices();
     const ImRect area(origin, ImVec2(origin.x + size.x, origin.y + size.y));
     EXPECT_EQ(control("card").Min, area.Min);
     EXPECT_EQ(control("card").Max, area.Max);
 
     // The frame: #1A1A24, all four corners rounded by 16.
-    const std::vector<Vertex> fill = of_color(all, palette::widget_fill);
+    const std::vector<DrawnVertex> fill = of_color(all, palette::widget_fill);
     const ImRect frame_box = bounds(fill);
     EXPECT_TRUE(near(frame_box.Min, area.Min, 1) && near(frame_box.Max, area.Max, 1));
     expect_rounded_top_left(fill, area.Min, 16, "card frame");
@@ -335,13 +289,13 @@ TEST_F(Card, FrameStripAndScrollAreaFillTheArea) {
     const ImRect scroll = control("card_scroll");
     EXPECT_EQ(scroll.Min, ImVec2(area.Min.x + 18, area.Min.y));
     EXPECT_EQ(scroll.Max, ImVec2(area.Max.x - 16, area.Max.y));
-    EXPECT_EQ(text_origin(all, "Buenos días", 52, palette::text).x, scroll.Min.x);
+    EXPECT_EQ(text_origin("Buenos días", 52, palette::text).x, scroll.Min.x);
 
     // The strip: 6 wide over the frame's whole height, in the opaque accent, drawn
     // after the frame, rounded on its left corners only.
     const ImU32 accent = palette::opaque_accent(palette::level_accent(Level::A2));
     EXPECT_EQ(accent, palette::rgb(0x33, 0x7F, 0xCC));
-    const std::vector<Vertex> strip = of_color(
+    const std::vector<DrawnVertex> strip = of_color(
         all, accent, ImRect(area.Min.x - 1, area.Min.y - 1, area.Min.x + 8, area.Max.y + 1));
     ASSERT_FALSE(strip.empty());
     const ImRect strip_box = bounds(strip);
@@ -375,7 +329,7 @@ TEST_F(Card, FrameStripAndScrollAreaFillTheArea) {
 TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
     app.index = 0;
     frame();
-    const std::vector<Vertex> all = drawn_vertices();
+    const std::vector<DrawnVertex> all = drawn_vertices();
     const ImRect scroll = control("card_scroll");
     const ImU32 accent = palette::opaque_accent(palette::level_accent(Level::A2));
     const ImU32 tint = palette::accent_tint(palette::level_accent(Level::A2));
@@ -388,7 +342,7 @@ TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
         ImVec2(scroll.Min.x + level_size.x + 20, scroll.Min.y + 24 + level_size.y + 8));
     EXPECT_EQ(control("level_badge").Min, badge.Min);
     EXPECT_EQ(control("level_badge").Max, badge.Max);
-    const std::vector<Vertex> badge_fill = of_color(all, tint);
+    const std::vector<DrawnVertex> badge_fill = of_color(all, tint);
     const ImRect fill_box = bounds(badge_fill);
     EXPECT_TRUE(near(fill_box.Min, badge.Min, 1) && near(fill_box.Max, badge.Max, 1));
     expect_rounded_top_left(badge_fill, badge.Min, 6, "badge");
@@ -398,13 +352,13 @@ TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
         ImRect(ImVec2(scroll.Min.x - 4, scroll.Min.y), ImVec2(scroll.Max.x, badge.Max.y + 5))));
     EXPECT_TRUE(near(outline_box.Min, ImVec2(badge.Min.x - 1, badge.Min.y - 1), 0.01f));
     EXPECT_TRUE(near(outline_box.Max, ImVec2(badge.Max.x + 1, badge.Max.y + 1), 0.01f));
-    const ImVec2 level_at = text_origin(all, "A2", 18, accent);
+    const ImVec2 level_at = text_origin("A2", 18, accent);
     EXPECT_EQ(level_at, ImVec2(badge.Min.x + 10, badge.Min.y + 4));
 
     // Category after space 10; the position at the row's right end; all centred on the row.
-    const ImVec2 category_at = text_origin(all, "Saludos", 18, palette::text_secondary);
+    const ImVec2 category_at = text_origin("Saludos", 18, palette::text_secondary);
     EXPECT_EQ(category_at.x, badge.Max.x + 8 + 10);
-    const ImVec2 position_at = text_origin(all, "1/3", 17, palette::text_tertiary);
+    const ImVec2 position_at = text_origin("1/3", 17, palette::text_tertiary);
     EXPECT_FLOAT_EQ(position_at.x + text_size("1/3", 17).x, scroll.Max.x);
     const float row_centre = badge.GetCenter().y;
     EXPECT_NEAR(category_at.y + 9, row_centre, 1);
@@ -423,8 +377,7 @@ TEST_F(Card, PositionTextCountsFromOneWithoutSeparators) {
         start(std::vector<Expression>(many.begin(), many.begin() + static_cast<long>(c.count)));
         app.index = c.index;
         frame();
-        EXPECT_EQ(text_origins(drawn_vertices(), c.text, 17, palette::text_tertiary).size(), 1u)
-            << c.text;
+        EXPECT_EQ(text_origins(c.text, 17, palette::text_tertiary).size(), 1u) << c.text;
     }
 }
 
@@ -446,7 +399,7 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
         app.show_transcription = c.transcription;
         app.show_translation = c.translation;
         frame();
-        const std::vector<Vertex> all = drawn_vertices();
+        const std::vector<DrawnVertex> all = drawn_vertices();
         const ImRect scroll = control("card_scroll");
         const float top = scroll.Min.y;
         const std::vector<float> separators = separator_heights(all, scroll);
@@ -455,12 +408,12 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
         // Space 24, the 26-point header row, space 20, separator, space 28, the phrase.
         EXPECT_EQ(separators[0], top + 24 + 26 + spacing + 20) << c.name;
         const float phrase = separators[0] + spacing + 28;
-        EXPECT_EQ(text_origin(all, "Buenos días", 52, palette::text).y, phrase) << c.name;
+        EXPECT_EQ(text_origin("Buenos días", 52, palette::text).y, phrase) << c.name;
 
         // Space 10, the transcription if shown, space 24, separator, space 24.
         float below = phrase + 52 + spacing + 10;
         const std::vector<ImVec2> transcription =
-            text_origins(all, "/bwe.nos/", 23, palette::text_secondary);
+            text_origins("/bwe.nos/", 23, palette::text_secondary);
         ASSERT_EQ(transcription.size(), c.transcription ? 1u : 0u) << c.name;
         if (c.transcription) {
             EXPECT_EQ(transcription[0].y, below) << c.name;
@@ -470,15 +423,14 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
         below = separators[1] + spacing + 24;
 
         const std::vector<ImVec2> translation =
-            text_origins(all, "Good morning", 31, palette::text_soft);
+            text_origins("Good morning", 31, palette::text_soft);
         ASSERT_EQ(translation.size(), c.translation ? 1u : 0u) << c.name;
         if (c.translation) {
             EXPECT_EQ(translation[0].y, below) << c.name;
             below += 31 + spacing;
         }
 
-        const std::vector<ImVec2> heading =
-            text_origins(all, "Examples", 18, palette::text_secondary);
+        const std::vector<ImVec2> heading = text_origins("Examples", 18, palette::text_secondary);
         ASSERT_EQ(heading.size(), c.examples ? 1u : 0u) << c.name;
         if (c.examples) {
             EXPECT_EQ(separators[2], below + 28) << c.name;
@@ -487,8 +439,7 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
                     2 * (10 + 20 + spacing + 2 + 17 + 10 + spacing + 8);
         }
         // Space 16, then the note box with its heading 12 below its top.
-        EXPECT_EQ(text_origin(all, "Notes", 12, palette::text_secondary).y, below + 16 + 12)
-            << c.name;
+        EXPECT_EQ(text_origin("Notes", 12, palette::text_secondary).y, below + 16 + 12) << c.name;
     }
 }
 
@@ -496,21 +447,20 @@ TEST_F(Card, ExamplesSitInTheirBoxes) {
     for (const UILanguage language : {UILanguage::English, UILanguage::Spanish}) {
         app.ui_language = language;
         frame();
-        const std::vector<Vertex> all = drawn_vertices();
+        const std::vector<DrawnVertex> all = drawn_vertices();
         const ImRect scroll = control("card_scroll");
         const ImVec2 heading =
-            text_origin(all, labels_for(language).examples_heading, 18, palette::text_secondary);
+            text_origin(labels_for(language).examples_heading, 18, palette::text_secondary);
 
         float box_top = heading.y + 18 + spacing + 12;
-        const std::vector<Vertex> box_fill = of_color(all, palette::box_fill);
+        const std::vector<DrawnVertex> box_fill = of_color(all, palette::box_fill);
         const char* const sentences[][2] = {{"Buenos días, señora.", "Good morning, madam."},
                                             {"¡Buenos días a todos!", "Good morning, everyone!"}};
         for (const auto& pair : sentences) {
             expect_rounded_top_left(box_fill, ImVec2(scroll.Min.x, box_top), 8, pair[0]);
-            const ImVec2 spanish =
-                text_origin(all, pair[0], 20, palette::text_soft, FontStyle::italic);
+            const ImVec2 spanish = text_origin(pair[0], 20, palette::text_soft, FontStyle::italic);
             EXPECT_EQ(spanish, ImVec2(scroll.Min.x + 14, box_top + 10)) << pair[0];
-            const ImVec2 english = text_origin(all, pair[1], 17, palette::text_tertiary);
+            const ImVec2 english = text_origin(pair[1], 17, palette::text_tertiary);
             EXPECT_EQ(english, ImVec2(scroll.Min.x + 14, spanish.y + 20 + spacing + 2)) << pair[1];
             // Sized by its content: the box ends 14 after its longer sentence.
             const float right =
@@ -520,16 +470,16 @@ TEST_F(Card, ExamplesSitInTheirBoxes) {
             EXPECT_TRUE(has_vertex_near(box_fill, ImVec2(right - 8, box_top), 1)) << pair[0];
             box_top = english.y + 17 + 10 + spacing + 8;
         }
-        EXPECT_TRUE(text_origins(all, "Buenos", 20, palette::text_soft).empty())
+        EXPECT_TRUE(text_origins("Buenos", 20, palette::text_soft).empty())
             << "the Spanish sentence is italic";
     }
 }
 
 TEST_F(Card, NoteBoxHoldsAFiveRowEditorAndTheCounter) {
     frame();
-    std::vector<Vertex> all = drawn_vertices();
+    const std::vector<DrawnVertex> all = drawn_vertices();
     const ImRect scroll = control("card_scroll");
-    const ImVec2 heading = text_origin(all, "Notes", 12, palette::text_secondary);
+    const ImVec2 heading = text_origin("Notes", 12, palette::text_secondary);
     EXPECT_EQ(heading.x, scroll.Min.x + 16);
     const ImVec2 box_corner(scroll.Min.x, heading.y - 12);
     expect_rounded_top_left(of_color(all, palette::box_fill), box_corner, 10, "note box");
@@ -540,12 +490,11 @@ TEST_F(Card, NoteBoxHoldsAFiveRowEditorAndTheCounter) {
     EXPECT_EQ(editor.Min, ImVec2(scroll.Min.x + 16, heading.y + 12 + spacing + 6));
     EXPECT_EQ(editor.GetWidth(), scroll.GetWidth() - 32);
     EXPECT_EQ(editor.GetHeight(), 5 * 17 + 16);
-    EXPECT_EQ(
-        text_origin(all, "Write your notes about this expression...", 17, palette::text_tertiary),
-        ImVec2(editor.Min.x + 10, editor.Min.y + 8));
+    EXPECT_EQ(text_origin("Write your notes about this expression...", 17, palette::text_tertiary),
+              ImVec2(editor.Min.x + 10, editor.Min.y + 8));
 
     // The counter: right-aligned 4 below the editor; the box ends 12 below it.
-    const ImVec2 counter = text_origin(all, "0/2000", 11, palette::text_tertiary);
+    const ImVec2 counter = text_origin("0/2000", 11, palette::text_tertiary);
     EXPECT_FLOAT_EQ(counter.x + text_size("0/2000", 11).x, scroll.Max.x - 16);
     EXPECT_EQ(counter.y, editor.Max.y + spacing + 4);
     const ImRect note_box =
@@ -557,18 +506,15 @@ TEST_F(Card, NoteBoxHoldsAFiveRowEditorAndTheCounter) {
     click("note_editor");
     type("Hola");
     frame();
-    all = drawn_vertices();
-    EXPECT_EQ(text_origin(all, "Hola", 17, palette::text),
-              ImVec2(editor.Min.x + 10, editor.Min.y + 8));
-    EXPECT_TRUE(text_origins(all, "Write", 17, palette::text_tertiary).empty())
-        << "no hint over a note";
+    EXPECT_EQ(text_origin("Hola", 17, palette::text), ImVec2(editor.Min.x + 10, editor.Min.y + 8));
+    EXPECT_TRUE(text_origins("Write", 17, palette::text_tertiary).empty()) << "no hint over a note";
 }
 
 TEST_F(Card, ScrollAreaScrollsTheContentVertically) {
     size = ImVec2(500, 300);
     frame();
     frame();
-    const float before = text_origin(drawn_vertices(), "Buenos días", 52, palette::text).y;
+    const float before = text_origin("Buenos días", 52, palette::text).y;
     ImGuiIO& io = ImGui::GetIO();
     io.MouseWheel = -1;
     frame(control("card_scroll").GetCenter());
@@ -576,7 +522,7 @@ TEST_F(Card, ScrollAreaScrollsTheContentVertically) {
     frame(control("card_scroll").GetCenter());
     const ImRect scroll = control("card_scroll");
     EXPECT_EQ(scroll.GetHeight(), 300) << "the area keeps its size";
-    EXPECT_LT(text_origin(drawn_vertices(), "Buenos días", 52, palette::text).y, before);
+    EXPECT_LT(text_origin("Buenos días", 52, palette::text).y, before);
 }
 
 TEST_F(Card, TypingStoresTheNoteAndWritesTheFileAtOnce) {
@@ -621,8 +567,7 @@ TEST_F(Card, ANoteThatBecomesBlankIsRemoved) {
         EXPECT_EQ(notes_on_disk(), app.notes) << c.name << ": written without the key";
         frame();
         EXPECT_EQ(editor_length(), 0) << c.name << ": the editor is empty again";
-        EXPECT_FALSE(text_origins(drawn_vertices(), "Write", 17, palette::text_tertiary).empty())
-            << c.name;
+        EXPECT_FALSE(text_origins("Write", 17, palette::text_tertiary).empty()) << c.name;
         type("b");
         EXPECT_EQ(app.notes.at("Hola"), "b") << c.name << ": nothing blank is left before it";
     }
@@ -693,7 +638,7 @@ TEST_F(Card, EntriesWithTheSameSpanishTextShareOneNote) {
     app.index = 1;
     frame();
     EXPECT_TRUE(counter_shows("8/2000", palette::text_tertiary));
-    EXPECT_EQ(text_origins(drawn_vertices(), "informal", 17, palette::text).size(), 1u);
+    EXPECT_EQ(text_origins("informal", 17, palette::text).size(), 1u);
     type("!");
     EXPECT_EQ(app.notes, (Notes{{"Hola", "informal!"}}));
     EXPECT_EQ(notes_on_disk(), app.notes);
@@ -733,7 +678,7 @@ TEST(CardInTheProgram, FadesInAfterEveryMoveButNotAfterAShuffleInPlace) {
     const auto card_fill_alphas = [&] {
         std::set<ImU32> alphas;
         const ImRect card = harness.shell.controls.at("card");
-        for (const Vertex& v : drawn_vertices())
+        for (const DrawnVertex& v : drawn_vertices())
             if (card.Contains(v.pos) && rgb_of(v.col) == rgb_of(palette::widget_fill) &&
                 alpha_of(v.col) > 0)
                 alphas.insert(alpha_of(v.col));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,44 +15,24 @@
 #include "app/selection.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
+#include "ui/draw_probe.h"
 #include "ui/harness.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
 namespace {
 
+using testing::DrawnGlyph;
+using testing::DrawnVertex;
 using testing::entry;
 using testing::Harness;
+using testing::spanish_of;
 using testing::TempDir;
+using testing::without_spaces;
 
 std::vector<Expression> numbers() {
     return {entry("uno", "one"),       entry("dos", "two", Level::A2), entry("tres", "three", Level::B1),
             entry("cuatro", "four"),   entry("cinco", "five", Level::B2)};
-}
-
-std::vector<std::string> spanish_of(const std::vector<Expression>& expressions) {
-    std::vector<std::string> texts;
-    for (const Expression& expression : expressions)
-        texts.push_back(expression.spanish);
-    return texts;
-}
-
-void append_utf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string without_spaces(std::string text) {
-    std::erase(text, ' ');
-    return text;
 }
 
 // A window `width` × `height` with a state over `catalog`, and ways to look at and
@@ -125,31 +104,26 @@ class Screen {
         frame();
     }
 
-    // The visible characters drawn in the central area at `size` points inside `area`,
-    // in drawing order (spaces draw nothing). Each glyph starts with the vertex that
-    // carries the top-left corner of the glyph's place in the font atlas.
+    // The visible characters drawn by the central area itself at `size` points inside
+    // `area`, in drawing order (spaces draw nothing); a glyph counts where its top-left
+    // corner lies.
     std::string drawn_text(const ImRect& area, float size) const {
         const ImFont* face = font(FontStyle::regular, size);
-        std::map<std::pair<float, float>, char32_t> glyph_at;
-        for (const ImFontGlyph& glyph : face->Glyphs)
-            if (glyph.Visible)
-                glyph_at[{glyph.U0, glyph.V0}] = glyph.Codepoint;
         ImRect around = area;
         around.Expand(2);
-        std::string text;
-        for (const ImDrawVert& vertex : central()->DrawList->VtxBuffer) {
-            const auto found = glyph_at.find({vertex.uv.x, vertex.uv.y});
-            if (found != glyph_at.end() && around.Contains(vertex.pos))
-                append_utf8(text, found->second);
-        }
-        return text;
+        std::vector<DrawnGlyph> glyphs = testing::drawn_glyphs();
+        std::erase_if(glyphs, [&](const DrawnGlyph& glyph) {
+            return glyph.window != "central" || glyph.font != face || !around.Contains(glyph.rect.Min);
+        });
+        return testing::text_of(glyphs);
     }
 
-    // Whether something in `color` was drawn inside `area` of the central area.
+    // Whether the central area drew something in `color` inside `area`.
     bool painted(const ImRect& area, ImU32 color) const {
-        const auto& vertices = central()->DrawList->VtxBuffer;
-        return std::any_of(vertices.begin(), vertices.end(),
-                           [&](const ImDrawVert& v) { return v.col == color && area.Contains(v.pos); });
+        const std::vector<DrawnVertex> vertices = testing::drawn_vertices();
+        return std::any_of(vertices.begin(), vertices.end(), [&](const DrawnVertex& v) {
+            return v.window == "central" && v.col == color && area.Contains(v.pos);
+        });
     }
 
     bool requested_picture(const char* id, float width, float height) const {
@@ -157,9 +131,6 @@ class Screen {
             return p.id == id && p.width == width && p.height == height;
         });
     }
-
-  private:
-    static ImGuiWindow* central() { return ImGui::FindWindowByName("central"); }
 };
 
 constexpr float panel = 240;      // the options side panel beside the normal layout

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,15 +19,21 @@
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "theme/palette.h"
+#include "ui/draw_probe.h"
 #include "ui/harness.h"
 #include "ui/layout_math.h"
 
 namespace dravelo {
 namespace {
 
+using testing::DrawnGlyph;
 using testing::entry;
+using testing::glyphs_in;
 using testing::Harness;
+using testing::spanish_of;
 using testing::TempDir;
+using testing::text_in;
+using testing::without_spaces;
 
 // A1 1, A2 2, B1 3, B2 4; categories Comida 4, Despedidas 1, Slang 2, Transicion 2, Transición 1.
 std::vector<Expression> mixed_catalog() {
@@ -42,110 +47,6 @@ std::vector<Expression> mixed_catalog() {
 std::vector<Expression> a1_catalog() {
     return {entry("hola", "hello", Level::A1, "Saludos"), entry("adiós", "bye", Level::A1, "Despedidas"),
             entry("pan", "bread", Level::A1, "Comida")};
-}
-
-// A glyph as the renderer received it, found by its place in the font atlas.
-struct DrawnGlyph {
-    int layer; // the draw list's place in the drawing order
-    unsigned codepoint;
-    const ImFont* font;
-    float size; // points
-    ImU32 color;
-    ImVec2 origin; // the top-left corner of its line of text
-    ImVec2 center;
-};
-
-std::vector<DrawnGlyph> drawn_glyphs() {
-    struct Known {
-        const ImFont* font;
-        const ImFontGlyph* glyph;
-    };
-    std::map<std::pair<float, float>, Known> by_corner;
-    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-        for (const ImFontGlyph& glyph : font->Glyphs)
-            if (glyph.Visible)
-                by_corner.emplace(std::pair(glyph.U0, glyph.V0), Known{font, &glyph});
-
-    std::vector<DrawnGlyph> glyphs;
-    const ImDrawData* data = ImGui::GetDrawData();
-    if (data == nullptr || !data->Valid)
-        return glyphs;
-    for (int l = 0; l < data->CmdListsCount; ++l) {
-        const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
-        // A glyph is a quad whose corners carry its atlas coordinates in this order.
-        for (int i = 0; i + 3 < v.Size; ++i) {
-            const auto found = by_corner.find(std::pair(v[i].uv.x, v[i].uv.y));
-            if (found == by_corner.end())
-                continue;
-            const ImFontGlyph& g = *found->second.glyph;
-            if (v[i + 1].uv.x != g.U1 || v[i + 2].uv.x != g.U1 || v[i + 2].uv.y != g.V1 ||
-                v[i + 3].uv.y != g.V1)
-                continue;
-            const float scale = (v[i + 1].pos.x - v[i].pos.x) / (g.X1 - g.X0);
-            glyphs.push_back({l, g.Codepoint, found->second.font, found->second.font->FontSize * scale, v[i].col,
-                              ImVec2(v[i].pos.x - g.X0 * scale, v[i].pos.y - g.Y0 * scale),
-                              ImVec2((v[i].pos.x + v[i + 2].pos.x) / 2, (v[i].pos.y + v[i + 2].pos.y) / 2)});
-            i += 3;
-        }
-    }
-    // A window drawn later (a popup) hides what lies beneath it.
-    std::vector<ImRect> window_rects;
-    for (int l = 0; l < data->CmdListsCount; ++l) {
-        const ImGuiWindow* window = ImGui::FindWindowByName(data->CmdLists[l]->_OwnerName);
-        window_rects.push_back(window ? window->Rect() : ImRect());
-    }
-    std::erase_if(glyphs, [&](const DrawnGlyph& glyph) {
-        for (int l = glyph.layer + 1; l < data->CmdListsCount; ++l)
-            if (window_rects[l].Contains(glyph.center))
-                return true;
-        return false;
-    });
-    return glyphs;
-}
-
-std::vector<DrawnGlyph> glyphs_in(const ImRect& area) {
-    std::vector<DrawnGlyph> inside;
-    for (const DrawnGlyph& glyph : drawn_glyphs())
-        if (area.Contains(glyph.center))
-            inside.push_back(glyph);
-    std::sort(inside.begin(), inside.end(), [](const DrawnGlyph& a, const DrawnGlyph& b) {
-        const float line_a = std::round(a.origin.y), line_b = std::round(b.origin.y);
-        return line_a != line_b ? line_a < line_b : a.center.x < b.center.x;
-    });
-    return inside;
-}
-
-void append_utf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The visible text in `area` in reading order; spaces leave no glyph, so none appear.
-std::string text_in(const ImRect& area) {
-    std::string text;
-    for (const DrawnGlyph& glyph : glyphs_in(area))
-        append_utf8(text, glyph.codepoint);
-    return text;
-}
-
-std::string without_spaces(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
-std::vector<std::string> spanish_of(const std::vector<Expression>& expressions) {
-    std::vector<std::string> texts;
-    for (const Expression& e : expressions)
-        texts.push_back(e.spanish);
-    return texts;
 }
 
 class SidePanel : public ::testing::Test {
@@ -238,7 +139,7 @@ TEST_F(SidePanel, ChipsCountTheWholeCatalogWhateverTheFilters) {
         EXPECT_EQ(glyphs[2].font, font(FontStyle::regular, 13)) << name << ": the count";
         EXPECT_EQ(glyphs[2].size, 13) << name;
         EXPECT_EQ(glyphs[2].color, palette::text_tertiary) << name;
-        EXPECT_GE(glyphs[2].origin.x - glyphs[1].center.x, 16) << name << ": a gap of 8 beyond the spacing";
+        EXPECT_GE(glyphs[2].pen.x - glyphs[1].rect.GetCenter().x, 16) << name << ": a gap of 8 beyond the spacing";
     }
 }
 

@@ -10,8 +10,10 @@
 namespace dravelo {
 namespace {
 
+using testing::alpha_of;
 using testing::draw_frame;
 using testing::drawn_colors;
+using testing::rgb_of;
 
 class Widgets : public ::testing::Test {
   protected:
@@ -107,8 +109,8 @@ TEST_F(Widgets, StyleAlphaFadesCustomDrawing) {
     bool half_faded = false;
     for (ImU32 color : drawn_colors()) {
         EXPECT_NE(color, palette::accent) << "nothing at full opacity";
-        const ImU32 alpha = color >> IM_COL32_A_SHIFT;
-        half_faded |= (color & 0x00FFFFFF) == (palette::accent & 0x00FFFFFF) && alpha >= 127 && alpha <= 128;
+        const ImU32 alpha = alpha_of(color);
+        half_faded |= rgb_of(color) == rgb_of(palette::accent) && alpha >= 127 && alpha <= 128;
     }
     EXPECT_TRUE(half_faded);
 }
