@@ -46,9 +46,15 @@ int create_temporary(const std::filesystem::path& target, std::filesystem::path&
 } // namespace
 
 ReadResult read_whole_file(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO of that name cannot stall start-up in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {errno == ENOENT ? ReadStatus::missing : ReadStatus::failed, {}};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd); // a directory, a FIFO or a device is no file of ours
+        return {ReadStatus::failed, {}};
+    }
     ReadResult result{ReadStatus::ok, {}};
     char buffer[65536];
     for (;;) {
@@ -58,7 +64,7 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            result = {ReadStatus::failed, {}}; // also a directory of that name
+            result = {ReadStatus::failed, {}};
             break;
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));

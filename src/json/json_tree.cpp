@@ -69,6 +69,7 @@ class TreeBuilder {
 
   private:
     std::vector<JsonNode> open_; // containers being filled, innermost last
+    std::size_t values_ = 0;
 
     bool open(JsonKind kind) {
         if (open_.size() >= max_json_depth)
@@ -82,6 +83,8 @@ class TreeBuilder {
         return add(std::move(done));
     }
     bool add(JsonNode node) {
+        if (++values_ > max_json_values)
+            return false;
         if (open_.empty())
             result = std::move(node);
         else

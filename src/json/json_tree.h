@@ -25,6 +25,9 @@ struct JsonNode {
 
 // Deeper documents are rejected rather than risk the stack on hostile input.
 inline constexpr std::size_t max_json_depth = 128;
+// So are documents of more values than any file of ours holds (the catalog has
+// about 7,000), which would otherwise take about 100 bytes of memory per value.
+inline constexpr std::size_t max_json_values = 1'000'000;
 
 // Parses one JSON value with nothing but white space around it; nothing on any
 // error, including a number beyond the range of a double.

@@ -29,12 +29,14 @@ TEST(FileIo, ReadTellsMissingFromUnreadable) {
     TempDir dir;
     write_text(dir / "a.txt", std::string("x\0y", 3));
     std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
 
     const ReadResult ok = read_whole_file(dir / "a.txt");
     EXPECT_EQ(ok.status, ReadStatus::ok);
     EXPECT_EQ(ok.bytes, std::string("x\0y", 3));
     EXPECT_EQ(read_whole_file(dir / "none.txt").status, ReadStatus::missing);
     EXPECT_EQ(read_whole_file(dir / "folder").status, ReadStatus::failed);
+    EXPECT_EQ(read_whole_file(dir / "fifo").status, ReadStatus::failed) << "and without waiting for a writer";
 }
 
 TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {

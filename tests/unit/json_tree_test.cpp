@@ -38,6 +38,18 @@ TEST(JsonTree, RefusesNestingBeyondTheLimit) {
     EXPECT_FALSE(parse_json(deep));
 }
 
+TEST(JsonTree, RefusesMoreValuesThanAnyFileOfOursHolds) {
+    // An array of n numbers is n + 1 values.
+    const auto array_of = [](std::size_t n) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < n; ++i)
+            text += i == 0 ? "1" : ",1";
+        return text + "]";
+    };
+    EXPECT_TRUE(parse_json(array_of(max_json_values - 1)));
+    EXPECT_FALSE(parse_json(array_of(max_json_values)));
+}
+
 TEST(JsonTree, RecordFieldsFromObjectOrArray) {
     struct Case {
         const char* text;
