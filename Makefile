@@ -31,6 +31,13 @@ test: build sanitized
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZED_DIR)
 
+# The long headless run of `make test` with ten times its frames, under AddressSanitizer
+# and UBSan; it prints its time and memory figures. Never part of `make test`.
+SOAK_FRAMES ?= 200000
+.PHONY: soak
+soak: sanitized
+	@DRAVELO_LONG_RUN_FRAMES=$(SOAK_FRAMES) ./$(SANITIZED_DIR)/tests/ui_tests --gtest_filter='LongRun.*'
+
 # Fuzzes the file readers and writers with clang's libFuzzer, each target for
 # FUZZ_RUNS inputs, on a scratch copy of the seed corpus so fuzz/ stays as it is.
 FUZZ_DIR ?= build-fuzz
