@@ -99,7 +99,7 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     space_left(row, 12);
     play_button(row, app, labels, shell);
 
-    // The right group shows whatever the width; on a small screen it may overlap the left.
+    // The right group has no width threshold; only its keys hint gives way when short of room.
     position_text_right(row, app, shell);
     space_right(row, 16);
     place_right(row, ImVec2(search_width_here, control_height));

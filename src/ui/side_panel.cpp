@@ -105,7 +105,10 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     }
     section_break();
 
-    checkbox(labels.auto_scroll_toggle, app.auto_scroll);
+    // Like the full-screen Play button, switching on waits one whole interval before the
+    // first step, instead of jumping at once when the last step was long ago.
+    if (checkbox(labels.auto_scroll_toggle, app.auto_scroll) && app.auto_scroll)
+        app.last_auto_advance = app.frame_time;
     note_item(shell, "auto_scroll_toggle");
     space_down(8);
     draw_interval(app, shell);

@@ -83,10 +83,15 @@ void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell) {
 }
 
 void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    place_right(row, text_size(labels.keys_hint, keys_hint_size));
-    label(labels.keys_hint, keys_hint_size, palette::text_tertiary);
-    note_item(shell, "keys_hint");
-    space_right(row, 16);
+    const float hint_width = text_size(labels.keys_hint, keys_hint_size).x + item_spacing() + 16;
+    const float switches_width = checkbox_size(labels.transcription_toggle).x + item_spacing() + 12 +
+                                 checkbox_size(labels.translation_toggle).x;
+    if (row.next_right - row.next_left >= hint_width + switches_width) {
+        place_right(row, text_size(labels.keys_hint, keys_hint_size));
+        label(labels.keys_hint, keys_hint_size, palette::text_tertiary);
+        note_item(shell, "keys_hint");
+        space_right(row, 16);
+    }
     switch_right(row, labels.transcription_toggle, app.show_transcription, shell, "transcription_checkbox");
     space_right(row, 12);
     switch_right(row, labels.translation_toggle, app.show_translation, shell, "translation_checkbox");

@@ -38,7 +38,8 @@ void end_row(const Row& row);
 void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell);
 
 // From the right: the keys hint, space 16, the transcription check box, space 12 and the
-// translation check box.
+// translation check box. Without room for all of it before the items from the left,
+// the hint (which only repeats what the keys do) is left out rather than drawn under them.
 void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell);
 
 } // namespace dravelo

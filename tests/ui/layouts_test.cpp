@@ -461,11 +461,21 @@ TEST(FullScreen, TopBarItemsAndTheirSizes) {
     EXPECT_EQ(screen.drawn_text(progress, 11), "20%");
 }
 
-TEST(FullScreen, TopBarRightGroupHasNoWidthThreshold) {
-    Screen screen(900, 700, numbers(), true);
-    for (const char* item : {"position_text", "search_field", "keys_hint", "transcription_checkbox",
-                             "translation_checkbox"})
-        EXPECT_TRUE(screen.has(item)) << item;
+TEST(FullScreen, TopBarRightGroupHasNoWidthThresholdButTheHintGivesWay) {
+    struct Case {
+        float width;
+        bool hint;
+    } cases[] = {{1600, true}, {1400, true}, {1280, false}, {900, false}};
+    for (const Case& c : cases) {
+        Screen screen(c.width, 700, numbers(), true);
+        for (const char* item : {"position_text", "search_field", "transcription_checkbox", "translation_checkbox"})
+            EXPECT_TRUE(screen.has(item)) << c.width << " " << item;
+        EXPECT_EQ(screen.has("keys_hint"), c.hint) << c.width;
+        if (c.width >= 1280) { // wide enough for the switches: nothing lies under the left group
+            EXPECT_GT(screen.control("translation_checkbox").Min.x, screen.control("play_button").Max.x)
+                << c.width;
+        }
+    }
 }
 
 TEST(FullScreen, ExitButtonLeavesTheModeAndAsksTheWindowToFollow) {

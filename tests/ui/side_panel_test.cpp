@@ -351,6 +351,23 @@ TEST_F(SidePanel, CheckBoxesFlipTheirFields) {
     EXPECT_EQ(text_of("auto_scroll_toggle"), "Auto-scroll");
 }
 
+TEST_F(SidePanel, SwitchingAutoScrollOnWaitsAWholeInterval) {
+    app.auto_scroll_interval = 10;
+    harness.frame_seconds = 30; // long after any earlier step
+    frame();
+    harness.frame_seconds = 1.0 / 60.0;
+    click("auto_scroll_toggle");
+    ASSERT_TRUE(app.auto_scroll);
+    const double switched_on = app.last_auto_advance;
+    EXPECT_EQ(switched_on, app.frame_time) << "set in the frame of the click";
+    harness.frame_seconds = 9.9;
+    frame();
+    EXPECT_EQ(app.index, 0u) << "no jump right after switching on";
+    harness.frame_seconds = 0.2;
+    frame();
+    EXPECT_EQ(app.index, 1u) << "the first step one interval later";
+}
+
 TEST_F(SidePanel, DraggingTheSliderGivesOnlyWholeSteps) {
     const ImRect slider = rect("interval_slider");
     ImGuiIO& io = ImGui::GetIO();
