@@ -16,6 +16,8 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     app.settings_file.path = settings_path(app.base_dir);
     app.notes_file.path = notes_path(app.base_dir);
 
+    remove_stale_temporaries(app.settings_file);
+    remove_stale_temporaries(app.notes_file);
     const Settings settings = read_settings(app.settings_file);
     app.notes = read_notes(app.notes_file);
 

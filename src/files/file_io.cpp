@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +90,27 @@ bool write_file_atomically(const std::filesystem::path& target, std::string_view
         return false;
     }
     return true;
+}
+
+int remove_stale_temporaries(const DataFile& file) {
+    if (!file.path)
+        return 0;
+    const std::string prefix = file.path->filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.path->parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        // "<name>.tmp-<pid>-<attempt>": keep what a running process may still rename.
+        const std::string rest = name.substr(prefix.size());
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+            std::error_code ignored;
+            removed += std::filesystem::remove(entry.path(), ignored) ? 1 : 0;
+        }
+    }
+    return removed;
 }
 
 ReadResult read_data_file(DataFile& file) {

@@ -37,6 +37,10 @@ struct DataFile {
     bool set_aside_before_write = false;
 };
 
+// Removes temporary files of `file` left by writes that a crash cut short: those
+// whose writing process no longer runs. Returns how many were removed.
+int remove_stale_temporaries(const DataFile& file);
+
 // Reads the file; a file that exists but cannot be read is marked to be set aside.
 ReadResult read_data_file(DataFile& file);
 

@@ -84,12 +84,13 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                 continue;
             if (entry_name.starts_with(own_temporary)) {
                 ++own;
-                std::filesystem::remove(entry.path()); // counted; keeps the next round's check exact
                 continue;
             }
             ADD_FAILURE() << "unexpected file " << entry_name << " after kill " << run.kills;
         }
         EXPECT_LE(own, 1) << "after kill " << run.kills;
+        // The next start-up clears what the killed save left, as here before the next round.
+        EXPECT_EQ(remove_stale_temporaries(DataFile{dir / name, false}), own) << "after kill " << run.kills;
         run.leftovers += own;
         if (::testing::Test::HasFailure())
             break;

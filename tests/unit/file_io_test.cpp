@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "files/file_io.h"
 #include "support/temp_dir.h"
@@ -101,6 +103,27 @@ TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
     EXPECT_EQ(read_text(elsewhere / "target.json"), "not ours");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.json"));
     EXPECT_EQ(read_text(dir / "settings.json"), "ours");
+}
+
+TEST(FileIo, StaleTemporariesOfCrashedWritesAreRemoved) {
+    TempDir dir;
+    // A process that has ended: the child of a fork that exited at once.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string gone = std::to_string(ended), alive = std::to_string(::getpid());
+    for (const std::string& name : {"comments.json.tmp-" + gone + "-0", "comments.json.tmp-" + gone + "-3",
+                                    "comments.json.tmp-" + alive + "-0", "settings.json.tmp-" + gone + "-0",
+                                    std::string("comments.json.corrupt-20250307-142501")})
+        write_text(dir / name, "x");
+    const DataFile file{dir / "comments.json", false};
+    EXPECT_EQ(remove_stale_temporaries(file), 2);
+    EXPECT_EQ(names_in(dir.path),
+              (std::vector<std::string>{"comments.json.corrupt-20250307-142501", "comments.json.tmp-" + alive + "-0",
+                                        "settings.json.tmp-" + gone + "-0"}))
+        << "a running writer's file and other files are kept";
+    EXPECT_EQ(remove_stale_temporaries(DataFile{}), 0);
 }
 
 TEST(FileIo, NoLocationMeansNothingIsReadOrWritten) {
