@@ -38,7 +38,9 @@ std::mt19937_64& random_generator() {
 void apply_filter(DraveloApp& app) {
     const std::string query = to_lower(trim(app.search_text));
     make_search_keys(app);
-    app.filtered.clear();
+    // Copies are assigned over the previous selection's entries, whose strings keep
+    // their storage: typing refilters the same few hundred entries without allocating.
+    std::size_t count = 0;
     for (std::size_t i = 0; i < app.catalog.size(); ++i) {
         const Expression& expression = app.catalog[i];
         if (std::find(app.active_levels.begin(), app.active_levels.end(), expression.level) ==
@@ -48,8 +50,13 @@ void apply_filter(DraveloApp& app) {
             continue;
         if (!query.empty() && !matches_search(app.search_keys[i], query))
             continue;
-        app.filtered.push_back(expression);
+        if (count < app.filtered.size())
+            app.filtered[count] = expression;
+        else
+            app.filtered.push_back(expression);
+        ++count;
     }
+    app.filtered.erase(app.filtered.begin() + static_cast<std::ptrdiff_t>(count), app.filtered.end());
     app.index = 0;
 }
 
