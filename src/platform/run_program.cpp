@@ -2,6 +2,7 @@
 #include "platform/run_program.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <thread>
 
@@ -92,8 +93,12 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
 
         ImGui_ImplOpenGL3_NewFrame();
         // The font texture now lives on the GPU; its CPU copies are not needed again.
-        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 != nullptr)
+        // They were made on the preparation thread, whose malloc arena keeps freed
+        // memory until asked to give it back.
+        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 != nullptr) {
             ImGui::GetIO().Fonts->ClearTexData();
+            ::malloc_trim(0);
+        }
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell);
