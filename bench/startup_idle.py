@@ -11,9 +11,7 @@ Prints one JSON document with the figures on stdout; progress goes to stderr.
 import argparse
 import json
 import os
-import select
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -21,7 +19,6 @@ import tempfile
 import time
 from pathlib import Path
 
-SCREEN = "1600x1000x24"
 FIRST_FRAME_LIMIT = 30.0  # seconds; far above any real start, so a hang fails fast
 POLL_SECONDS = 0.001
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -31,51 +28,22 @@ def log(*parts):
     print(*parts, file=sys.stderr, flush=True)
 
 
+# The real-window tests already know how to run an X server of our own.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+from xvfb_session import XvfbServer, stop_process as stop  # noqa: E402
+
+
 class Xvfb:
     """An X server on a display number it picks itself, so parallel runs never collide."""
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        try:
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            write_end = None
-            number = b""
-            deadline = time.monotonic() + 10
-            while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                    raise RuntimeError("Xvfb did not report a display in time")
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    raise RuntimeError(f"Xvfb exited early with status {self.process.poll()}")
-                number += chunk
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        self.env = {k: v for k, v in os.environ.items()
-                    if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-        self.env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        self.server = XvfbServer()
+        self.server.start()
+        self.env = self.server.environment()
         return self
 
     def __exit__(self, *exc):
-        stop(self.process)
-
-
-def stop(process, grace=5.0):
-    if process.poll() is not None:
-        return process.returncode
-    process.send_signal(signal.SIGTERM)
-    try:
-        return process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        return process.wait(timeout=grace)
+        self.server.stop()
 
 
 class Subject:
