@@ -7,7 +7,8 @@
 
 #include "app/factory.h"
 #include "data/catalog.h"
-#include "headless.h"
+#include "support/temp_dir.h"
+#include "ui/harness.h"
 
 int main(int argc, char** argv) {
     const long frames_wanted = argc == 2 ? std::strtol(argv[1], nullptr, 10) : -1;
@@ -16,9 +17,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace dravelo;
-    const bench::TempDir directory;
-    bench::HeadlessFrames frames;
-    DraveloApp app = create_app(load_embedded_catalog(), directory.path());
+    const testing::TempDir directory;
+    testing::Harness frames;
+    DraveloApp app = create_app(load_embedded_catalog(), directory.path);
+    frames.shell.recording = false; // count the frame, not the test probe
     for (long i = 0; i < frames_wanted; ++i)
         frames.frame(app);
     return 0;

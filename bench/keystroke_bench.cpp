@@ -9,11 +9,13 @@
 #include "app/selection.h"
 #include "comments/notes_store.h"
 #include "data/catalog.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "text/unicode.h"
 
 namespace dravelo::bench {
 namespace {
+
+using testing::TempDir;
 
 // The shipped catalog `times` times over, every copy under its own Spanish text.
 std::vector<Expression> repeated_catalog(std::size_t times) {
@@ -59,7 +61,7 @@ void note_change_with_save(benchmark::State& state) {
     const std::vector<Expression> catalog = load_embedded_catalog();
     const TempDir directory;
     DataFile file;
-    file.path = notes_path(directory.path());
+    file.path = notes_path(directory.path);
     Notes notes;
     for (const Expression& expression : catalog)
         notes.emplace(expression.spanish, note_text(300, '.'));

@@ -21,16 +21,21 @@ class FakeShell : public WindowShell {
         std::string id;
         float width, height;
     };
-    std::vector<PictureRequest> pictures;
+    std::vector<PictureRequest> pictures; // in the last frame
 
     std::map<std::string, ImRect, std::less<>> controls; // named control → rectangle in the last frame
+    // Off, the shell answers like the real one and keeps nothing, so a benchmark
+    // measures the frame and not this bookkeeping.
+    bool recording = true;
 
     void set_fullscreen(bool fullscreen) override { fullscreen_requests.push_back(fullscreen); }
     void note_control(std::string_view name, ImVec2 min, ImVec2 max) override {
-        controls.insert_or_assign(std::string(name), ImRect(min, max));
+        if (recording)
+            controls.insert_or_assign(std::string(name), ImRect(min, max));
     }
     ImTextureID picture_texture(const SvgPicture& picture, float width, float height) override {
-        pictures.push_back({std::string(picture.id), width, height});
+        if (recording)
+            pictures.push_back({std::string(picture.id), width, height});
         return reinterpret_cast<ImTextureID>(std::uintptr_t{1});
     }
 };
@@ -64,7 +69,10 @@ class Harness {
         time += frame_seconds;
         input.time = time;
         input.widget_had_focus = widget_had_focus_;
-        shell.controls.clear(); // only the controls of this frame
+        // The shell remembers only what this frame noted and requested, so that long
+        // runs do not pile up requests and absent controls stay absent.
+        shell.controls.clear();
+        shell.pictures.clear();
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell);
         if (end == FrameEnd::completed)

@@ -50,12 +50,7 @@ class Screen {
         frame();
     }
 
-    // One frame; the shell remembers only what this frame noted and requested.
-    void frame() {
-        harness.shell.controls.clear();
-        harness.shell.pictures.clear();
-        harness.frame(app);
-    }
+    void frame() { harness.frame(app); }
 
     bool has(const std::string& name) const { return harness.shell.controls.count(name) == 1; }
 

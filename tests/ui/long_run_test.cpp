@@ -312,7 +312,6 @@ class LongRun : public ::testing::Test {
         if (shuffled)
             before_shuffle = sorted_spanish();
 
-        harness.shell.pictures.clear(); // the fake shell would keep every request
         const FrameEnd end = harness.frame(app, input);
         ++frames;
 

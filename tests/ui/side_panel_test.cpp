@@ -65,11 +65,7 @@ class SidePanel : public ::testing::Test {
         frame();
     }
 
-    // One frame; the controls map then holds only what this frame drew.
-    void frame() {
-        harness.shell.controls.clear();
-        harness.frame(app);
-    }
+    void frame() { harness.frame(app); }
 
     bool shown(const std::string& name) const { return harness.shell.controls.contains(name); }
 
@@ -487,7 +483,6 @@ TEST(SidePanelLayout, LogoAboveAScrollAreaOfTheRemainingHeight) {
         Harness harness(ImVec2(1200, c.window_height));
         DraveloApp app = create_app(mixed_catalog(), dir.path);
         harness.frame(app);
-        harness.shell.pictures.clear();
         harness.frame(app);
         const ImRect logo = harness.shell.controls.at("logo");
         const ImRect scroll = harness.shell.controls.at("options_scroll");
