@@ -9,17 +9,14 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "support/pixels.h"
 #include "platform/png_decode.h"
 
 namespace dravelo {
 namespace {
 
-using Rgba = std::array<int, 4>;
-
-Rgba pixel_at(const RgbaImage& image, int x, int y) {
-    const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
-    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], image.pixels[at + 3]};
-}
+using testing::pixel_at;
+using testing::Rgba;
 
 struct ContextFree {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }

@@ -6,17 +6,14 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "support/pixels.h"
 #include "platform/svg_raster.h"
 
 namespace dravelo {
 namespace {
 
-using Rgba = std::array<int, 4>;
-
-Rgba pixel_at(const RgbaImage& image, int x, int y) {
-    const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
-    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], image.pixels[at + 3]};
-}
+using testing::pixel_at;
+using testing::Rgba;
 
 bool fully_transparent(const RgbaImage& image) {
     for (const std::uint8_t byte : image.pixels)
