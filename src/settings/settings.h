@@ -9,6 +9,11 @@
 
 namespace dravelo {
 
+// The automatic advance's period: 5 to 60 seconds, set in steps of 5.
+inline constexpr float min_interval = 5;
+inline constexpr float max_interval = 60;
+inline constexpr float interval_step = 5;
+
 struct Settings {
     UILanguage ui_language = UILanguage::English;
     bool show_transcription = true;

@@ -103,7 +103,7 @@ Settings read_settings(DataFile& file) {
 }
 
 float limit_interval(float seconds) {
-    return std::clamp(seconds, 5.0f, 60.0f);
+    return std::clamp(seconds, min_interval, max_interval);
 }
 
 } // namespace dravelo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/images.h"
 #include "ui/layout_math.h"
@@ -57,7 +58,7 @@ void interval_controls(Row& row, DraveloApp& app, const Labels& labels, WindowSh
     label(labels.interval_label, interval_text_size, palette::text_secondary);
     space_left(row, 4);
     place_left(row, ImVec2(slider_width, slider_height));
-    step_slider("interval", app.auto_scroll_interval, 5, 60, 5, slider_width);
+    step_slider("interval", app.auto_scroll_interval, min_interval, max_interval, interval_step, slider_width);
     note_item(shell, "interval_slider");
     space_left(row, 4);
     char value[32];

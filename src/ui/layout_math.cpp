@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "settings/settings.h"
+
 namespace dravelo {
 
 float search_width(float available_width) {
@@ -53,11 +55,14 @@ float fade_opacity(double now, double changed_at) {
     return static_cast<float>(std::clamp(t, 0.0, 1.0));
 }
 
+float snap_to_step(float value, float minimum, float maximum, float step) {
+    if (!std::isfinite(value))
+        return value > 0 ? maximum : minimum;
+    return std::clamp(minimum + std::round((value - minimum) / step) * step, minimum, maximum);
+}
+
 float snap_interval(float seconds) {
-    if (!std::isfinite(seconds))
-        return seconds > 0 ? 60.0f : 5.0f;
-    const float steps = std::round((seconds - 5) / 5);
-    return std::clamp(5 + 5 * steps, 5.0f, 60.0f);
+    return snap_to_step(seconds, min_interval, max_interval, interval_step);
 }
 
 std::string position_text(std::size_t index, std::size_t count) {

@@ -33,6 +33,10 @@ std::string progress_text(float fraction);
 // The card's opacity: (now − changed_at) / 0.18 limited to 0..1; negative when not finite.
 float fade_opacity(double now, double changed_at);
 
+// The nearest of minimum, minimum + step, … within minimum..maximum; a value that
+// is not finite goes to the end it points at (NaN to the minimum).
+float snap_to_step(float value, float minimum, float maximum, float step);
+
 // The interval slider's value: the nearest of 5, 10, …, 60.
 float snap_interval(float seconds);
 

@@ -9,6 +9,7 @@
 
 #include "app/selection.h"
 #include "comments/notes_export.h"
+#include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/category_dropdown.h"
 #include "ui/images.h"
@@ -20,7 +21,6 @@
 namespace dravelo {
 namespace {
 
-constexpr float interval_min = 5, interval_max = 60, interval_step = 5;
 constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
 
 void section_heading(std::string_view text, std::string_view name, WindowShell& shell) {
@@ -64,7 +64,7 @@ void draw_levels(DraveloApp& app, const Labels& labels, WindowShell& shell) {
 }
 
 void draw_interval(DraveloApp& app, WindowShell& shell) {
-    step_slider("interval_slider", app.auto_scroll_interval, interval_min, interval_max, interval_step);
+    step_slider("interval_slider", app.auto_scroll_interval, min_interval, max_interval, interval_step);
     note_item(shell, "interval_slider");
     ImGui::SameLine();
     // A typed number is kept on the slider's steps and within its range.

@@ -8,6 +8,7 @@
 #include <imgui_stdlib.h>
 
 #include "theme/palette.h"
+#include "ui/layout_math.h"
 
 namespace dravelo {
 namespace {
@@ -180,7 +181,7 @@ bool step_slider(std::string_view id, float& value, float minimum, float maximum
     if (active && right > left) {
         const float t = std::clamp((ImGui::GetIO().MousePos.x - left) / (right - left), 0.0f, 1.0f);
         const float raw = minimum + t * (maximum - minimum);
-        const float snapped = std::clamp(minimum + std::round((raw - minimum) / step) * step, minimum, maximum);
+        const float snapped = snap_to_step(raw, minimum, maximum, step);
         if (snapped != value) {
             value = snapped;
             changed = true;
