@@ -73,10 +73,6 @@ void space_down(float points) {
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + points);
 }
 
-void space_across(float points) {
-    ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + points);
-}
-
 ImVec2 text_size(std::string_view text, float size, FontStyle style) {
     return font(style, size)->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
 }

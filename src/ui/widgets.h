@@ -17,8 +17,6 @@ void note_item(WindowShell& shell, std::string_view name);
 
 // An extra gap of `points` on top of the ordinary spacing, down a column.
 void space_down(float points);
-// The same across a row: the next item follows the last one after spacing + `points`.
-void space_across(float points);
 
 ImVec2 text_size(std::string_view text, float size, FontStyle style = FontStyle::regular);
 void label(std::string_view text, float size, ImU32 color, FontStyle style = FontStyle::regular);
