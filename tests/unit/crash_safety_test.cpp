@@ -32,7 +32,7 @@ struct KillRun {
 };
 
 // Forks savers that alternate `save(0)` and `save(1)` on `name` in `dir`, kills each
-// after 0-3 ms, and checks the file after every kill. The file holds `versions[0]`
+// after 0-3 ms (longer where one save takes over 1 ms), and checks the file after every kill. The file holds `versions[0]`
 // to begin with. Stops after `max_kills` kills or when the time is up.
 KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                           const std::function<void(int)>& save, const std::string (&versions)[2],
@@ -40,7 +40,15 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
     const auto seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay_us(0, 3000);
+    // Kills land anywhere from before the first save to a few saves in, however long
+    // a save takes here (sanitized builds and slow disks take far longer), so that
+    // both versions keep turning up on disk.
+    const auto timing_start = std::chrono::steady_clock::now();
+    save(1);
+    save(0); // back to the first version, as the run expects
+    const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - timing_start) / 2;
+    std::uniform_int_distribution<long> delay_us(0, std::max<long>(3000, 3 * one_save.count()));
     const std::string temporary_prefix = name + ".tmp-";
     const auto deadline = std::chrono::steady_clock::now() + budget;
 
