@@ -1,14 +1,59 @@
 // The catalog shipped with the program, loaded through the real loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/catalog.h"
 #include "data/category_names.h"
 
 namespace dravelo {
 namespace {
+
+// Lower-case ASCII words of `text`, each with one space on both sides, so that a
+// whole word or phrase is found by searching for " word ".
+std::string spaced_words(const std::string& text) {
+    std::string words = " ";
+    for (const char c : text) {
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        if (!ascii || std::isalnum(static_cast<unsigned char>(c)) || c == '\'') {
+            words += ascii ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+        } else if (words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    if (words.back() != ' ')
+        words += ' ';
+    return words;
+}
+
+// What an English text says without its parenthesised note, such as "(formal)".
+std::string meaning_of(const std::string& english) {
+    std::string outside;
+    int depth = 0;
+    for (const char c : english) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(depth - 1, 0);
+        else if (depth == 0)
+            outside += c;
+    }
+    return spaced_words(outside);
+}
+
+// The parenthesised note of an English text, or "" when it has none.
+std::string note_of(const std::string& english) {
+    const std::size_t open = english.rfind('(');
+    const std::size_t close = english.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return "";
+    return english.substr(open, close - open + 1);
+}
 
 class EmbeddedCatalog : public ::testing::Test {
   protected:
@@ -94,6 +139,75 @@ TEST_F(EmbeddedCatalog, HoldsTheFiveKnownEntries) {
     EXPECT_EQ(hola.examples[0].english, "Hello, how are you?");
     EXPECT_EQ(hola.examples[1].spanish, "¡Hola! Me llamo Carlos.");
     EXPECT_EQ(hola.examples[1].english, "Hello! My name is Carlos.");
+}
+
+// A learner sees every example sentence once: no sentence serves two entries, and
+// none merely repeats an entry's phrase (with or without a closing full stop).
+TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
+    std::set<std::string> phrases;
+    for (const Expression& e : catalog())
+        phrases.insert(e.spanish);
+    std::map<std::string, std::string> used_by;
+    for (const Expression& e : catalog()) {
+        for (const Example& example : e.examples) {
+            const auto [first, fresh] = used_by.emplace(example.spanish, e.spanish);
+            EXPECT_TRUE(fresh) << '"' << example.spanish << "\" is an example of both \""
+                               << first->second << "\" and \"" << e.spanish << '"';
+            std::string bare = example.spanish;
+            if (bare.ends_with('.'))
+                bare.pop_back();
+            EXPECT_FALSE(phrases.contains(example.spanish) || phrases.contains(bare))
+                << '"' << example.spanish << "\", an example of \"" << e.spanish
+                << "\", repeats an entry's phrase";
+        }
+    }
+}
+
+// Entries that mean the same in English, such as a formal phrase and its informal
+// partner, each carry a different note; otherwise the cards cannot be told apart.
+TEST_F(EmbeddedCatalog, TellsEntriesOfOneMeaningApartByTheirNotes) {
+    std::map<std::string, std::vector<const Expression*>> by_meaning;
+    for (const Expression& e : catalog())
+        by_meaning[meaning_of(e.english)].push_back(&e);
+    std::size_t shared = 0;
+    for (const auto& [meaning, entries] : by_meaning) {
+        if (entries.size() < 2)
+            continue;
+        ++shared;
+        std::set<std::string> notes;
+        for (const Expression* e : entries) {
+            const std::string note = note_of(e->english);
+            EXPECT_FALSE(note.empty()) << '"' << e->english << "\" (" << e->spanish
+                                       << ") shares its meaning and needs a note such as (formal)";
+            EXPECT_TRUE(notes.insert(note).second) << '"' << e->english << "\" (" << e->spanish
+                                                   << ") repeats the note of another entry";
+        }
+    }
+    EXPECT_GE(shared, 5u) << "the formal and informal pairs share their meaning";
+}
+
+// The English is American and writes the straight apostrophe of "Ana's parents"
+// and straight double quotes, never their curly forms.
+TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
+    const char* const curly[] = {"\u2018", "\u2019", "\u201C", "\u201D"};
+    const char* const british[] = {"shall",     "lovely",     "garden",    "half past", "set menu",
+                                   "colour",    "favour",     "favourite", "centre",    "theatre",
+                                   "neighbour", "travelling", "grey",      "mum"};
+    for (const Expression& e : catalog()) {
+        std::vector<const std::string*> english = {&e.english};
+        for (const Example& example : e.examples)
+            english.push_back(&example.english);
+        for (const std::string* text : english) {
+            for (const char* mark : curly)
+                EXPECT_EQ(text->find(mark), std::string::npos) << "curly quote in: " << *text;
+            EXPECT_EQ(std::count(text->begin(), text->end(), '"') % 2, 0)
+                << "unpaired quote in: " << *text;
+            const std::string words = spaced_words(*text);
+            for (const char* word : british)
+                EXPECT_EQ(words.find(" " + std::string(word) + " "), std::string::npos)
+                    << "British \"" << word << "\" in: " << *text;
+        }
+    }
 }
 
 } // namespace
