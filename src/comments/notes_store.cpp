@@ -21,6 +21,10 @@ std::optional<Notes> parse_notes(std::string_view text) {
     if (!fields || (*fields)[0]->kind != JsonKind::object)
         return std::nullopt;
     const JsonNode& members = *(*fields)[0];
+    // A key written twice leaves unclear what was meant, except among the notes
+    // themselves, where the later one wins.
+    if (!keys_unique(*root, &members))
+        return std::nullopt;
     Notes notes;
     for (std::size_t i = 0; i < members.items.size(); ++i) {
         if (members.items[i].kind != JsonKind::string)

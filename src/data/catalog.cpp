@@ -63,7 +63,8 @@ std::optional<ParsedEntry> parse_entry(const JsonNode& node) {
 
 std::optional<std::vector<ParsedEntry>> parse_document(std::string_view document) {
     const auto root = parse_json(document);
-    if (!root || root->kind != JsonKind::object)
+    // A key written twice leaves unclear what was meant, even one that is not read.
+    if (!root || root->kind != JsonKind::object || !keys_unique(*root))
         return std::nullopt;
     const auto fields = record_fields(*root, {"expressions"});
     if (!fields || (*fields)[0]->kind != JsonKind::array)

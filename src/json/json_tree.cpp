@@ -2,6 +2,8 @@
 // is iterative and rejects trailing text in strict mode.
 #include "json/json_tree.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace dravelo {
@@ -134,6 +136,18 @@ std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
         fields.push_back(found);
     }
     return fields;
+}
+
+bool keys_unique(const JsonNode& node, const JsonNode* exempt) {
+    if (node.kind == JsonKind::object && &node != exempt && node.keys.size() > 1) {
+        // Sorted, so that a hostile object of many keys costs n log n, not n².
+        std::vector<std::string_view> keys(node.keys.begin(), node.keys.end());
+        std::sort(keys.begin(), keys.end());
+        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+            return false;
+    }
+    return std::all_of(node.items.begin(), node.items.end(),
+                       [exempt](const JsonNode& item) { return keys_unique(item, exempt); });
 }
 
 } // namespace dravelo

@@ -39,4 +39,8 @@ std::optional<JsonNode> parse_json(std::string_view text);
 std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
                                                           std::initializer_list<std::string_view> names);
 
+// Whether no object in `node`, itself included, holds the same key twice. The keys
+// of `exempt` alone may repeat, for a reader whose rule lets a later member win.
+bool keys_unique(const JsonNode& node, const JsonNode* exempt = nullptr);
+
 } // namespace dravelo

@@ -68,7 +68,8 @@ std::optional<std::size_t> parse_index(const JsonNode& node) {
 
 std::optional<Settings> parse_settings(std::string_view text) {
     const auto root = parse_json(text);
-    if (!root)
+    // A key written twice leaves unclear what was meant, even one that is not read.
+    if (!root || !keys_unique(*root))
         return std::nullopt;
     const auto fields = record_fields(*root, {"ui_language", "show_transcription", "show_translation",
                                               "active_levels", "auto_scroll", "auto_scroll_interval",

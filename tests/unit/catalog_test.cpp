@@ -101,6 +101,12 @@ TEST(Catalog, AnyFaultInTheDocumentEmptiesTheWholeCatalog) {
             "examples": []})"}),                                                      // no category
         document({R"({"spanish": "Hola", "spanish": "Hi", "transcription": "", "english": "",
             "level": "A1", "category": "", "examples": []})"}),                       // repeated key
+        document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
+            "category": "", "examples": [], "notes": "a", "notes": "b"})"}),          // repeated unknown key
+        R"({"version": 1, "version": 2, "expressions": [)" + std::string(hola) + "]}", // at the top level
+        R"({"source": {"author": "a", "author": "b"}, "expressions": [)" + std::string(hola) + "]}",
+        document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
+            "category": "", "examples": [], "tags": [{"x": 1, "x": 1}]})"}),          // deep in an entry
         document({R"({"spanish": null, "transcription": "", "english": "", "level": "A1",
             "category": "", "examples": []})"}),
         document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": 1,

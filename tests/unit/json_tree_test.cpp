@@ -57,7 +57,7 @@ TEST(JsonTree, RecordFieldsFromObjectOrArray) {
     } cases[] = {
         {R"({"a": 1, "b": 2})", true},
         {R"({"b": 2, "extra": 0, "a": 1})", true},           // order free, unknown keys ignored
-        {R"({"a": 1, "b": 2, "extra": 0, "extra": 1})", true}, // repeats of unknown keys too
+        {R"({"a": 1, "b": 2, "extra": 0, "extra": 1})", true}, // unknown repeats: for keys_unique
         {R"({"a": 1})", false},                               // missing
         {R"({"a": 1, "b": 2, "a": 3})", false},               // repeated declared key
         {R"([1, 2])", true},
@@ -75,6 +75,46 @@ TEST(JsonTree, RecordFieldsFromObjectOrArray) {
             EXPECT_EQ((*fields)[1]->magnitude, 2u) << c.text;
         }
     }
+}
+
+TEST(JsonTree, KeysUniqueInEveryObjectAtAnyDepth) {
+    struct Case {
+        const char* text;
+        bool unique;
+    } cases[] = {
+        {R"({"a": 1, "b": 2})", true},
+        {R"({"a": 1, "a": 1})", false},
+        {R"({"a": 1, "b": {"x": 1, "y": 2, "x": 3}})", false},
+        {R"({"a": [1, [{"x": 1, "x": 1}]]})", false},
+        {R"([{"x": 1}, {"x": 2}])", true},      // the same key in two objects
+        {R"({"x": {"x": {"x": 1}}})", true},
+        {R"({"b": 1, "c": 2, "a": 3, "d": 4, "e": 5, "c": 6})", false},
+        {R"([[], {}, "x", null])", true},
+    };
+    for (const Case& c : cases) {
+        const auto node = parse_json(c.text);
+        ASSERT_TRUE(node) << c.text;
+        EXPECT_EQ(keys_unique(*node), c.unique) << c.text;
+    }
+
+    const std::string deep = std::string(max_json_depth - 1, '[') + R"({"x": 1, "x": 2})" +
+                             std::string(max_json_depth - 1, ']');
+    const auto deepest = parse_json(deep);
+    ASSERT_TRUE(deepest);
+    EXPECT_FALSE(keys_unique(*deepest)) << "at the deepest level";
+}
+
+TEST(JsonTree, KeysUniqueSparesOnlyTheExemptObjectsOwnKeys) {
+    const auto node = parse_json(R"({"n": {"x": 1, "x": 2}, "m": {"y": {"z": 1, "z": 2}}})");
+    ASSERT_TRUE(node);
+    const JsonNode& n = node->items[0];
+    const JsonNode& m = node->items[1];
+    EXPECT_FALSE(keys_unique(*node, &n)) << "m still repeats a key deeper down";
+    EXPECT_FALSE(keys_unique(*node, &m)) << "the exemption does not reach into m's members";
+    const auto only_n = parse_json(R"({"n": {"x": 1, "x": 2}, "m": {"y": 1}})");
+    ASSERT_TRUE(only_n);
+    EXPECT_TRUE(keys_unique(*only_n, &only_n->items[0]));
+    EXPECT_FALSE(keys_unique(*only_n));
 }
 
 TEST(JsonWrite, EscapesOnlyWhatJsonRequires) {

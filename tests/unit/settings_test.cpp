@@ -108,6 +108,10 @@ TEST(SettingsReader, AcceptsEveryValidForm) {
         {"large index", with_value("index", "18446744073709551615"),
          {.index = 18446744073709551615u}},
         {"extra key", R"({"theme": "dark", )" + std::string(default_file).substr(1), Settings{}},
+        {"same key in two records of an extra key",
+         R"({"themes": [{"name": "dark"}, {"name": "light"}], )" +
+             std::string(default_file).substr(1),
+         Settings{}},
         {"array form", R"(["Spanish", false, false, ["A2"], true, 30, 4])",
          {UILanguage::Spanish, false, false, {Level::A2}, true, 30, 4}},
     };
@@ -138,6 +142,12 @@ TEST(SettingsReader, AnyFaultRejectsTheWholeFile) {
         {"missing index", without(",\n  \"index\": 0")},
         {"missing language", without("\n  \"ui_language\": \"English\",")},
         {"repeated key", R"({"index": 1, )" + std::string(default_file).substr(1)},
+        {"repeated extra key",
+         R"({"theme": "dark", "theme": "dark", )" + std::string(default_file).substr(1)},
+        {"repeated key in an extra record",
+         R"({"theme": {"name": "dark", "name": "light"}, )" + std::string(default_file).substr(1)},
+        {"repeated key in a record inside an extra list",
+         R"({"themes": [[{"a": 1, "a": 1}]], )" + std::string(default_file).substr(1)},
         {"trailing text", std::string(default_file) + " {}"},
         {"array too short", R"(["Spanish", false, false, ["A2"], true, 30])"},
         {"not an object", "\"settings\""},
