@@ -55,6 +55,14 @@ void advance_automatically(DraveloApp& app, double now) {
     }
 }
 
+// The card changed since the previous frame looked: its fade starts now.
+void notice_card_change(DraveloApp& app, double now) {
+    if (app.index != app.last_index) {
+        app.card_changed_at = now;
+        app.last_index = app.index;
+    }
+}
+
 bool begin_panel(const char* id, ImVec2 position, ImVec2 size, float margin, ImU32 fill) {
     ImGui::SetNextWindowPos(position);
     ImGui::SetNextWindowSize(size);
@@ -123,11 +131,11 @@ FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell)
 
     const double now = input.time;
     app.frame_time = now;
-    if (app.index != app.last_index) {
-        app.card_changed_at = now;
-        app.last_index = app.index;
-    }
+    notice_card_change(app, now);
     advance_automatically(app, now);
+    // An automatic step fades in from this very frame; drawn at full opacity first,
+    // the new card would flash until the next frame (100 ms later at the idle pace).
+    notice_card_change(app, now);
 
     lay_out(app, labels, shell);
 

@@ -20,6 +20,9 @@ constexpr float frame_margin_left = 18;
 constexpr float frame_margin_right = 16;
 constexpr float strip_width = 6;
 constexpr std::size_t note_limit = 2000; // code points
+// At an alpha of exactly 0 the toolkit skips the card's windows, and a note being
+// typed in loses keyboard focus; at this alpha every colour still rounds to 0.
+constexpr float unseen_alpha = 1e-4f;
 
 // The level badge, the category and, at the row's right end, the position; all
 // centred on one row at least as high as an interactive row.
@@ -167,11 +170,15 @@ void show_card(DraveloApp& app, const Expression& expression, palette::AccentCom
     const ImU32 tint = palette::accent_tint(accent);
 
     // Each new card fades in; the style's alpha reaches every colour drawn below.
-    // The fade runs on the input clock that stamped `card_changed_at`.
-    const float opacity = fade_opacity(app.frame_time, app.card_changed_at);
+    // The fade runs on the input clock that stamped `card_changed_at`. A change made
+    // by a control drawn earlier in this frame is stamped only in the next one, and
+    // until then the new card stays unseen rather than flashing at full opacity.
+    const bool change_pending = app.index != app.last_index;
+    const float opacity = change_pending ? 0.0f : fade_opacity(app.frame_time, app.card_changed_at);
     const bool fading = opacity >= 0;
     if (fading)
-        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * opacity);
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha,
+                            std::max(ImGui::GetStyle().Alpha * opacity, unseen_alpha));
 
     ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, frame_rounding);
     ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);

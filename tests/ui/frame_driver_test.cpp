@@ -136,9 +136,7 @@ TEST_F(FrameDriver, AutomaticAdvanceRunsOnTheInputClock) {
     frame();                              // +10.0: the automatic step
     EXPECT_EQ(app.index, 2u);
     EXPECT_EQ(app.last_auto_advance, harness.time);
-    EXPECT_NE(app.card_changed_at, harness.time) << "noticed one frame later";
-    frame();
-    EXPECT_EQ(app.card_changed_at, harness.time);
+    EXPECT_EQ(app.card_changed_at, harness.time) << "its fade starts in the frame of the step";
 }
 
 TEST_F(FrameDriver, AutomaticAdvanceWaitsOnAnEmptySelection) {

@@ -30,6 +30,11 @@ TEST(Pacing, FullPaceWhileAnythingMoves) {
         EXPECT_DOUBLE_EQ(plan.next_frame_time, c.input.frame_time + (c.busy ? 1.0 / 60 : 0.1)) << c.name;
         EXPECT_EQ(plan.wake_on_input, !c.busy) << c.name;
     }
+
+    // A control moved the card after the driver looked: its fade starts next frame,
+    // which must come at once, not an idle period later.
+    app.index = 1;
+    EXPECT_TRUE(needs_full_pace(app, {.frame_time = 101})) << "change not yet noticed";
 }
 
 TEST(Pacing, TheAutomaticAdvanceIsNeverLate) {
