@@ -224,14 +224,25 @@ void push_field_style(ImVec2 margin) {
         ImGui::PushStyleColor(col, palette::side_panel_fill);
 }
 
-void pop_field_style_and_outline() {
+void pop_field_style() {
     ImGui::PopStyleColor(3);
     ImGui::PopStyleVar(2);
     ImGui::PopFont();
-    const bool highlighted = ImGui::IsItemHovered() || ImGui::IsItemActive();
-    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                                        faded(highlighted ? palette::accent : palette::outline), rounding);
 }
+
+// The toolkit reverts a text field to its text from before it was focused when
+// Escape is pressed. Here Escape belongs to the program (it leaves full-screen), and
+// typed text is never thrown away, so the fields do not see the key.
+class EscapeUnseen {
+  public:
+    EscapeUnseen() : slot_(ImGui::GetIO().KeyMap[ImGuiKey_Escape]) { ImGui::GetIO().KeyMap[ImGuiKey_Escape] = -1; }
+    ~EscapeUnseen() { ImGui::GetIO().KeyMap[ImGuiKey_Escape] = slot_; }
+    EscapeUnseen(const EscapeUnseen&) = delete;
+    EscapeUnseen& operator=(const EscapeUnseen&) = delete;
+
+  private:
+    int slot_;
+};
 
 } // namespace
 
@@ -242,8 +253,15 @@ bool text_field(std::string_view id, std::string& text, std::string_view hint, I
     ImGui::SetNextItemWidth(size.x);
     const std::string label = "##" + std::string(id);
     const std::string hint_text(hint);
-    const bool changed = ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text);
-    pop_field_style_and_outline();
+    bool changed = false;
+    {
+        const EscapeUnseen escape_unseen;
+        changed = ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text);
+    }
+    const bool highlighted = ImGui::IsItemHovered() || ImGui::IsItemActive();
+    pop_field_style();
+    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                        faded(highlighted ? palette::accent : palette::outline), rounding);
     return changed;
 }
 
@@ -253,14 +271,10 @@ namespace {
 // back every frame. When the caller's text no longer matches that copy (the
 // caller cut or dropped the text, or bound another text to the same editor),
 // the copy takes the caller's text, so the editor always shows what is bound.
-// Escape reverts only to the text at the start of this frame, never further.
 void follow_bound_text(ImGuiID id, const std::string& text) {
     ImGuiInputTextState* state = ImGui::GetInputTextState(id);
     if (ImGui::GetActiveID() != id || state == nullptr)
         return;
-    state->InitialTextA.resize(static_cast<int>(text.size()) + 1);
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, state->InitialTextA.Data);
-
     ImVector<ImWchar> wide;
     wide.resize(static_cast<int>(text.size()) + 1);
     const int length = ImTextStrFromUtf8(wide.Data, wide.Size, text.data(), text.data() + text.size());
@@ -273,6 +287,8 @@ void follow_bound_text(ImGuiID id, const std::string& text) {
     ImTextStrToUtf8(state->TextA.Data, state->TextA.Size, state->TextW.Data, state->TextW.Data + length);
     state->TextAIsValid = true;
     state->CursorClamp();
+    // A shorter text would otherwise stay scrolled past its end and look empty.
+    state->CursorFollow = true;
     // Undo records refer to the replaced text.
     state->Stb.undostate.undo_point = 0;
     state->Stb.undostate.undo_char_point = 0;
@@ -284,17 +300,45 @@ void follow_bound_text(ImGuiID id, const std::string& text) {
 
 bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width, int rows,
                  ImVec2 margin) {
-    push_field_style(margin);
-    const std::string label = "##" + std::string(id);
-    follow_bound_text(ImGui::GetID(label.c_str()), text);
+    // The toolkit's multi-line editor clips its text at its own border, so a scrolled
+    // text would run over the margins: the frame and margins are drawn here, and the
+    // editor inside them has none of its own.
+    const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 size(width, rows * notes_text_size + 2 * margin.y);
-    const bool changed = ImGui::InputTextMultiline(label.c_str(), &text, size);
-    pop_field_style_and_outline();
-    if (text.empty()) {
-        const ImVec2 min = ImGui::GetItemRectMin();
-        draw_text(ImGui::GetWindowDrawList(), ImVec2(min.x + margin.x, min.y + margin.y), hint,
-                  notes_text_size, palette::text_tertiary);
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    const std::string label = "##" + std::string(id);
+    const ImGuiID editor_id = ImGui::GetID(label.c_str());
+
+    // A click on the margins focuses the editor, as on its text.
+    const auto margins = interactive_item(id, "margins", size);
+    if (margins.clicked)
+        ImGui::SetKeyboardFocusHere();
+    ImGui::GetWindowDrawList()->AddRectFilled(min, max, faded(palette::side_panel_fill), rounding);
+
+    ImGui::SetCursorScreenPos(ImVec2(min.x + margin.x, min.y + margin.y));
+    push_field_style(ImVec2(0, 0));
+    for (ImGuiCol col : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+        ImGui::PushStyleColor(col, IM_COL32(0, 0, 0, 0));
+    follow_bound_text(editor_id, text);
+    bool changed = false;
+    {
+        const EscapeUnseen escape_unseen;
+        changed = ImGui::InputTextMultiline(label.c_str(), &text,
+                                            ImVec2(size.x - 2 * margin.x, size.y - 2 * margin.y));
     }
+    const bool highlighted =
+        margins.hovered || margins.active || ImGui::IsItemHovered() || ImGui::IsItemActive();
+    ImGui::PopStyleColor(3);
+    pop_field_style();
+
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->AddRect(min, max, faded(highlighted ? palette::accent : palette::outline), rounding);
+    if (text.empty())
+        draw_text(list, ImVec2(min.x + margin.x, min.y + margin.y), hint, notes_text_size,
+                  palette::text_tertiary);
+    // The frame with its margins is the item that follows in the layout.
+    ImGui::SetCursorScreenPos(min);
+    ImGui::Dummy(size);
     return changed;
 }
 

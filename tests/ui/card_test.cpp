@@ -117,21 +117,25 @@ ImVec2 text_origin(std::string_view text, float size, ImU32 color,
 }
 
 // The heights of the horizontal separator lines: lines of the separator colour that
-// start at the scroll area's left edge, where no other outline reaches.
+// start at the scroll area's left edge, where no other outline reaches. A line is the
+// run of vertex rows a few points apart (an anti-aliased line draws two or more rows
+// around its centre); its height is the top of the pixel row its centre lies in.
+constexpr float line_tolerance = 0.01f; // far below a point, far above the rounding
+
 std::vector<float> separator_heights(const std::vector<DrawnVertex>& all, const ImRect& scroll) {
-    std::vector<float> heights;
+    constexpr float rows_of_one_line = 4; // separators stand 20 points apart or more
     std::vector<float> ys;
     for (const DrawnVertex& v : all)
         if (v.col == palette::outline && v.pos.x <= scroll.Min.x + 1 &&
             scroll.Contains(ImVec2(scroll.Min.x + 1, v.pos.y)))
             ys.push_back(v.pos.y);
     std::sort(ys.begin(), ys.end());
+    std::vector<float> heights;
     for (std::size_t i = 0; i < ys.size();) {
-        std::size_t j = i;
-        float sum = 0;
-        while (j < ys.size() && ys[j] - ys[i] < 3)
-            sum += ys[j++];
-        heights.push_back(std::floor(sum / static_cast<float>(j - i)));
+        std::size_t j = i + 1;
+        while (j < ys.size() && ys[j] - ys[j - 1] < rows_of_one_line)
+            ++j;
+        heights.push_back((ys[i] + ys[j - 1]) / 2 - 0.5f);
         i = j;
     }
     return heights;
@@ -174,7 +178,9 @@ class Card : public ::testing::Test {
     void frame(ImVec2 mouse = away, bool down = false) {
         draw_frame(
             [&] {
-                app.frame_time = card_clock(); // as the frame driver would
+                // As the frame driver would, having noticed any move of the index.
+                app.frame_time = card_clock();
+                app.last_index = app.index;
                 if (before_card)
                     before_card();
                 ImGui::SetCursorScreenPos(origin);
@@ -214,6 +220,22 @@ class Card : public ::testing::Test {
     }
     bool counter_shows(const std::string& text, ImU32 color) const {
         return !text_origins(text, 11, color).empty();
+    }
+    // What can be seen of the note's characters: each glyph of the editor's text as the
+    // renderer's clipping leaves it, those clipped away entirely left out.
+    std::vector<ImRect> visible_note_glyphs() const {
+        const ImRect editor = control("note_editor");
+        std::vector<ImRect> visible;
+        for (const DrawnGlyph& glyph : drawn_glyphs()) {
+            if (std::abs(glyph.size - notes_text_size) > 0.01f || glyph.color != palette::text ||
+                !editor.Overlaps(glyph.rect))
+                continue;
+            ImRect part = glyph.rect;
+            part.ClipWith(glyph.clip);
+            if (part.Min.x < part.Max.x && part.Min.y < part.Max.y)
+                visible.push_back(part);
+        }
+        return visible;
     }
     // The text the active editor holds for itself.
     int editor_length() const {
@@ -406,8 +428,9 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
         ASSERT_EQ(separators.size(), c.examples ? 3u : 2u) << c.name;
 
         // Space 24, the 26-point header row, space 20, separator, space 28, the phrase.
-        EXPECT_EQ(separators[0], top + 24 + 26 + spacing + 20) << c.name;
-        const float phrase = separators[0] + spacing + 28;
+        const float first_line = top + 24 + 26 + spacing + 20;
+        EXPECT_NEAR(separators[0], first_line, line_tolerance) << c.name;
+        const float phrase = first_line + spacing + 28;
         EXPECT_EQ(text_origin("Buenos días", 52, palette::text).y, phrase) << c.name;
 
         // Space 10, the transcription if shown, space 24, separator, space 24.
@@ -419,8 +442,8 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
             EXPECT_EQ(transcription[0].y, below) << c.name;
             below += 23 + spacing;
         }
-        EXPECT_EQ(separators[1], below + 24) << c.name;
-        below = separators[1] + spacing + 24;
+        EXPECT_NEAR(separators[1], below + 24, line_tolerance) << c.name;
+        below += 24 + spacing + 24;
 
         const std::vector<ImVec2> translation =
             text_origins("Good morning", 31, palette::text_soft);
@@ -433,8 +456,8 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
         const std::vector<ImVec2> heading = text_origins("Examples", 18, palette::text_secondary);
         ASSERT_EQ(heading.size(), c.examples ? 1u : 0u) << c.name;
         if (c.examples) {
-            EXPECT_EQ(separators[2], below + 28) << c.name;
-            EXPECT_EQ(heading[0].y, separators[2] + spacing + 20) << c.name;
+            EXPECT_NEAR(separators[2], below + 28, line_tolerance) << c.name;
+            EXPECT_EQ(heading[0].y, below + 28 + spacing + 20) << c.name;
             below = heading[0].y + 18 + spacing + 12 +
                     2 * (10 + 20 + spacing + 2 + 17 + 10 + spacing + 8);
         }
@@ -603,8 +626,37 @@ TEST_F(Card, PastedTextIsCutToTheLimit) {
     frame();
     EXPECT_TRUE(counter_shows("2000/2000", palette::text_tertiary));
     EXPECT_EQ(editor_length(), 2000) << "the editor shows what was stored";
+    EXPECT_FALSE(visible_note_glyphs().empty()) << "scrolled to the end of the cut text";
     frame();
     EXPECT_FALSE(std::filesystem::exists(dir / "comments.json")) << "no change, no write";
+}
+
+// However far the editor scrolls, its text shows only inside its margins (10 left and
+// right, 8 top and bottom).
+TEST_F(Card, EditorTextStaysInsideItsMargins) {
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"eight lines, scrolled down to the last", "uno\ndos\ntres\ncuatro\ncinco\nseis\nsiete\nocho"},
+        {"one long line, scrolled to its end", std::string(300, 'm')},
+        {"a long line, back at its start", std::string(300, 'w') + "\n"},
+    };
+    for (const Case& c : cases) {
+        start({expression("Buenos días", "Good morning", Level::A2, {})});
+        click("note_editor");
+        type(c.text.c_str());
+        frame();
+        ImRect inner = control("note_editor");
+        inner.Expand(ImVec2(-10, -8));
+        const std::vector<ImRect> visible = visible_note_glyphs();
+        EXPECT_FALSE(visible.empty()) << c.name;
+        for (const ImRect& part : visible)
+            EXPECT_TRUE(inner.Contains(part))
+                << c.name << ": a glyph shows at (" << part.Min.x << ", " << part.Min.y << ")-("
+                << part.Max.x << ", " << part.Max.y << "), inside margins (" << inner.Min.x << ", "
+                << inner.Min.y << ")-(" << inner.Max.x << ", " << inner.Max.y << ")";
+    }
 }
 
 TEST_F(Card, ALongNoteFromTheFileIsCutOnlyWhenEdited) {

@@ -55,7 +55,26 @@ struct DrawnVertex {
     int list;                // its draw list's place in the drawing order
     int at;                  // and its own place in that list
     std::string_view window; // the name of the window that drew it
+    ImRect clip;             // what of it the renderer lets through
 };
+
+// Whether a vertex belongs to a shape (a fill, an outline, a line) rather than to a
+// glyph or a picture: shapes take the atlas's white pixel or its line textures.
+inline bool is_shape_vertex(ImVec2 uv) {
+    const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (uv.x == atlas->TexUvWhitePixel.x && uv.y == atlas->TexUvWhitePixel.y)
+        return true;
+    for (const ImVec4& lines : atlas->TexUvLines)
+        if (uv.x >= lines.x && uv.x <= lines.z && uv.y >= lines.y && uv.y <= lines.w)
+            return true;
+    return false;
+}
+
+// The toolkit places the edges of anti-aliased shapes with an approximate reciprocal
+// square root whose last bits differ between processors (a line's two rows 3.0004
+// apart on one, 3 on another). Shapes are read here displaced by more than that
+// difference, so a test that would hold on one processor only fails on every one.
+inline constexpr float shape_jitter = 1.0f / 512;
 
 // Every vertex of the last frame, in the order the renderer paints them.
 inline std::vector<DrawnVertex> drawn_vertices() {
@@ -64,10 +83,21 @@ inline std::vector<DrawnVertex> drawn_vertices() {
     if (data == nullptr)
         return out;
     for (int list = 0; list < data->CmdListsCount; ++list) {
-        const ImVector<ImDrawVert>& buffer = data->CmdLists[list]->VtxBuffer;
-        for (int at = 0; at < buffer.Size; ++at)
-            out.push_back({buffer[at].pos, buffer[at].uv, buffer[at].col, list, at,
-                           owner_of(data->CmdLists[list])});
+        const ImDrawList& drawn = *data->CmdLists[list];
+        const ImVector<ImDrawVert>& buffer = drawn.VtxBuffer;
+        std::vector<ImRect> clips(static_cast<std::size_t>(buffer.Size));
+        for (const ImDrawCmd& command : drawn.CmdBuffer)
+            for (unsigned i = command.IdxOffset; i < command.IdxOffset + command.ElemCount; ++i)
+                clips[command.VtxOffset + drawn.IdxBuffer[static_cast<int>(i)]] = ImRect(command.ClipRect);
+        for (int at = 0; at < buffer.Size; ++at) {
+            ImVec2 pos = buffer[at].pos;
+            if (is_shape_vertex(buffer[at].uv)) {
+                pos.x += at % 2 == 0 ? shape_jitter : -shape_jitter;
+                pos.y += at / 2 % 2 == 0 ? -shape_jitter : shape_jitter;
+            }
+            out.push_back({pos, buffer[at].uv, buffer[at].col, list, at, owner_of(&drawn),
+                           clips[static_cast<std::size_t>(at)]});
+        }
     }
     return out;
 }
@@ -126,6 +156,7 @@ struct DrawnGlyph {
     ImVec2 pen;  // where the pen stood: the top of its line, before the glyph's own offsets
     int list;    // its draw list's place in the drawing order
     std::string_view window; // the name of the window that drew it
+    ImRect clip;             // what of it the renderer lets through
 };
 
 // The style of an atlas font: the atlas keeps no names, but `font` finds each font
@@ -170,7 +201,7 @@ inline std::vector<DrawnGlyph> drawn_glyphs() {
         glyphs.push_back({g.Codepoint, known.font, known.style, known.font->FontSize * scale,
                           v[i].col, ImRect(v[i].pos, v[i + 2].pos),
                           ImVec2(v[i].pos.x - g.X0 * scale, v[i].pos.y - g.Y0 * scale), v[i].list,
-                          v[i].window});
+                          v[i].window, v[i].clip});
         i += 3;
     }
     return glyphs;

@@ -576,7 +576,10 @@ class LongRun : public ::testing::Test {
         ++reached.escapes;
         FrameInput input;
         input.keys.escape = true;
-        press(escape_slot, input, Effect::refilter); // a search being typed is taken back
+        const std::string search = app.search_text;
+        press(escape_slot, input, Effect::none);
+        if (app.search_text != search)
+            fail("Escape changed the search text");
     }
 
     void search() {
