@@ -50,23 +50,6 @@ void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
     SDL_GL_SwapWindow(window);
 }
 
-// Events after which the window's content must be drawn again even if unchanged.
-bool needs_redraw(const SDL_Event& event) {
-    return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-           event.type == SDL_RENDER_DEVICE_RESET;
-}
-
-bool is_input(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
-    case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
-    case SDL_WINDOWEVENT: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Runs frames until the window is closed.
 void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
     const InputClock clock;
@@ -75,18 +58,15 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
     bool widget_had_focus = false;
     DrawDataSnapshot shown;
     bool must_draw = true;
+    KeyHoldBack held_keys;
     for (;;) {
         FrameInput input;
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
-                return; // closing, or SIGTERM; everything is saved already
-            ImGui_ImplSDL2_ProcessEvent(&event);
-            collect_event(event, input);
-            if (is_input(event))
-                pace.last_input_time = clock.now();
-            must_draw |= needs_redraw(event);
-        }
+        const PolledEvents polled = poll_frame_events(held_keys, input);
+        if (polled.quit)
+            return; // closing, or SIGTERM; everything is saved already
+        if (polled.input)
+            pace.last_input_time = clock.now();
+        must_draw |= polled.must_draw;
         input.time = clock.now();
         input.pointer_held = pointer_button_held();
         input.widget_had_focus = widget_had_focus;

@@ -1,7 +1,30 @@
-// Logical keys and pointer gestures from SDL events.
+// Logical keys and pointer gestures from SDL events, and the toolkit's share of them.
 #include "platform/sdl_input.h"
 
+#include <imgui.h>
+#include <backends/imgui_impl_sdl.h>
+
 namespace dravelo {
+namespace {
+
+// Events after which the window's content must be drawn again even if unchanged.
+bool needs_redraw(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+           event.type == SDL_RENDER_DEVICE_RESET;
+}
+
+bool is_input(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 void collect_event(const SDL_Event& event, FrameInput& input) {
     switch (event.type) {
@@ -24,6 +47,29 @@ void collect_event(const SDL_Event& event, FrameInput& input) {
     default:
         break;
     }
+}
+
+PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input) {
+    PolledEvents polled;
+    // The program's own keys were read when these arrived, so only the toolkit gets them.
+    for (const SDL_Event& held : start_frame(hold))
+        ImGui_ImplSDL2_ProcessEvent(&held);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            polled.quit = true;
+            break;
+        }
+        if (hand_over_now(hold, event))
+            ImGui_ImplSDL2_ProcessEvent(&event);
+        collect_event(event, input);
+        polled.input |= is_input(event);
+        polled.must_draw |= needs_redraw(event);
+    }
+    // Held keys are input not yet seen: the next frame must come at input's pace,
+    // not after an idle wait.
+    polled.input |= holds_events(hold);
+    return polled;
 }
 
 bool pointer_button_held() {

@@ -1,14 +1,27 @@
-// Turning SDL events into the frame driver's input.
+// Turning SDL events into the frame driver's input and the toolkit's.
 #pragma once
 
 #include <SDL.h>
 
 #include "app/frame_input.h"
+#include "platform/key_hold_back.h"
 
 namespace dravelo {
 
 // Adds one event to the input of the coming frame.
 void collect_event(const SDL_Event& event, FrameInput& input);
+
+// What one frame's events ask of the event loop, besides the frame input.
+struct PolledEvents {
+    bool quit = false;      // the window is closing, or SIGTERM arrived
+    bool input = false;     // input arrived, or some still waits to reach the toolkit
+    bool must_draw = false; // the window's content must be drawn again even if unchanged
+};
+
+// Takes every event SDL has waiting, stopping at a quit. The frame driver's input
+// is collected from each event as it arrives; the toolkit gets them through
+// `hold`, which may keep key and text events for a later frame.
+PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input);
 
 // Whether some pointer button is down now.
 bool pointer_button_held();
