@@ -209,8 +209,16 @@ void progress_bar(float fraction, std::string_view text, ImU32 fill, float width
     if (filled > 0)
         list->AddRectFilled(min, ImVec2(min.x + filled, max.y), faded(fill), radius);
     const ImVec2 extent = text_size(text, 11);
-    draw_text(list, ImVec2(min.x + ImGui::GetStyle().ItemSpacing.x, std::round(min.y + (row_height - extent.y) / 2)),
-              text, 11, palette::text_tertiary);
+    const ImVec2 at(min.x + ImGui::GetStyle().ItemSpacing.x, std::round(min.y + (row_height - extent.y) / 2));
+    // The grey text is unreadable on a bright fill: what lies over the fill is drawn
+    // in the dark background colour instead.
+    const float fill_end = min.x + filled;
+    list->PushClipRect(min, ImVec2(fill_end, max.y), true);
+    draw_text(list, at, text, 11, palette::window_fill);
+    list->PopClipRect();
+    list->PushClipRect(ImVec2(fill_end, min.y), max, true);
+    draw_text(list, at, text, 11, palette::text_tertiary);
+    list->PopClipRect();
 }
 
 namespace {

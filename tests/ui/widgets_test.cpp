@@ -1,6 +1,9 @@
 // The widgets' looks per state and their behaviour.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "theme/palette.h"
 #include "theme/visuals.h"
 #include "ui/draw_probe.h"
@@ -78,7 +81,50 @@ TEST_F(Widgets, ProgressBarFillsItsFraction) {
     const auto colors = drawn_colors();
     EXPECT_TRUE(colors.count(palette::side_panel_fill)) << "the sunken background";
     EXPECT_TRUE(colors.count(palette::rgb(0x33, 0x7F, 0xCC)));
-    EXPECT_TRUE(colors.count(palette::text_tertiary));
+    EXPECT_TRUE(colors.count(palette::window_fill)) << "the text, over the fill";
+}
+
+// The percentage reads at every fraction: dark over the fill, grey over the empty track.
+TEST_F(Widgets, ProgressTextIsDarkOverTheFillAndGreyBesideIt) {
+    constexpr float width = 200;
+    const ImU32 fill = palette::opaque_accent(palette::level_accent(Level::A1));
+    struct Case {
+        float fraction;
+        const char* text;
+        bool dark, grey; // whether some of it shows in each colour
+    } cases[] = {{0.0f, "0%", false, true},
+                 {0.09f, "9%", true, true}, // the fill ends inside the text
+                 {0.5f, "50%", true, false},
+                 {1.0f, "100%", true, false}};
+    for (const Case& c : cases) {
+        ImVec2 min;
+        draw_frame([&] {
+            progress_bar(c.fraction, c.text, fill, width);
+            min = ImGui::GetItemRectMin();
+        });
+        const float fill_end = min.x + width * c.fraction;
+        std::string dark, grey;
+        for (const testing::DrawnGlyph& glyph : testing::drawn_glyphs()) {
+            ImRect shown = glyph.rect;
+            shown.ClipWith(glyph.clip);
+            if (shown.Min.x >= shown.Max.x)
+                continue; // clipped away
+            if (glyph.color == palette::window_fill) {
+                EXPECT_LE(shown.Max.x, fill_end) << c.text;
+                testing::append_utf8(dark, glyph.codepoint);
+            } else {
+                EXPECT_EQ(glyph.color, palette::text_tertiary) << c.text;
+                EXPECT_GE(shown.Min.x, fill_end) << c.text;
+                testing::append_utf8(grey, glyph.codepoint);
+            }
+        }
+        // Every character shows, in one colour or (where the fill ends in it) both.
+        for (const char ch : std::string_view(c.text))
+            EXPECT_TRUE(dark.find(ch) != std::string::npos || grey.find(ch) != std::string::npos)
+                << c.text << ": " << ch;
+        EXPECT_EQ(!dark.empty(), c.dark) << c.text;
+        EXPECT_EQ(!grey.empty(), c.grey) << c.text;
+    }
 }
 
 TEST_F(Widgets, BoxesWrapTheirContentWithMargins) {
