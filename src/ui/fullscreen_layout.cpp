@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "settings/settings.h"
 #include "theme/palette.h"
@@ -36,13 +37,16 @@ ImVec2 at_least(const ButtonContent& content, ImVec2 minimum) {
     return {std::max(minimum.x, picture_width + text.x + 2 * 14), std::max(minimum.y, text.y + 2 * 7)};
 }
 
-void exit_button(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    const SvgPicture arrow = arrow_left_picture();
+ButtonContent exit_content(const Labels& labels, const SvgPicture& arrow) {
     ButtonContent content;
     content.text = labels.exit_button;
     content.text_size = control_text_size;
     content.picture = &arrow;
     content.picture_size = fit_within(arrow, exit_picture_box, exit_picture_box);
+    return content;
+}
+
+void exit_button(Row& row, DraveloApp& app, const ButtonContent& content, WindowShell& shell) {
     const ImVec2 size = at_least(content, ImVec2(exit_min_width, control_height));
     place_left(row, size);
     const bool clicked = button(shell, "exit", content, size);
@@ -53,25 +57,37 @@ void exit_button(Row& row, DraveloApp& app, const Labels& labels, WindowShell& s
     }
 }
 
-void interval_controls(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
+void interval_label(Row& row, const Labels& labels, WindowShell& shell) {
     place_left(row, text_size(labels.interval_label, interval_text_size));
     label(labels.interval_label, interval_text_size, palette::text_secondary);
-    space_left(row, 4);
+    note_item(shell, "interval_label");
+}
+
+std::string interval_value_text(float seconds) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f", static_cast<double>(seconds));
+    return value;
+}
+
+void interval_slider_and_value(Row& row, DraveloApp& app, WindowShell& shell) {
     place_left(row, ImVec2(slider_width, slider_height));
     step_slider("interval", app.auto_scroll_interval, min_interval, max_interval, interval_step, slider_width);
     note_item(shell, "interval_slider");
     space_left(row, 4);
-    char value[32];
-    std::snprintf(value, sizeof value, "%.1f", static_cast<double>(app.auto_scroll_interval));
+    const std::string value = interval_value_text(app.auto_scroll_interval);
     place_left(row, text_size(value, interval_text_size));
     label(value, interval_text_size, palette::text_tertiary);
     note_item(shell, "interval_value");
 }
 
-void play_button(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
+ButtonContent play_content(const DraveloApp& app, const Labels& labels) {
     ButtonContent content;
     content.text = app.auto_scroll ? labels.stop_button : labels.play_button;
     content.text_size = control_text_size;
+    return content;
+}
+
+void play_button(Row& row, DraveloApp& app, const ButtonContent& content, WindowShell& shell) {
     const ImVec2 size = at_least(content, ImVec2(play_min_width, control_height));
     place_left(row, size);
     const bool clicked = button(shell, "play", content, size);
@@ -84,29 +100,72 @@ void play_button(Row& row, DraveloApp& app, const Labels& labels, WindowShell& s
     }
 }
 
-void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    Row row = begin_row(icon_side);
-    place_left(row, ImVec2(icon_side, icon_side));
-    draw_picture(shell, icon_picture(), ImVec2(icon_side, icon_side));
-    note_item(shell, "icon");
-    space_left(row, 16);
-    place_left(row, text_size(labels.title, title_size));
-    label(labels.title, title_size, palette::text);
-    note_item(shell, "title");
-    space_left(row, 24);
-    exit_button(row, app, labels, shell);
-    space_left(row, 12);
-    interval_controls(row, app, labels, shell);
-    space_left(row, 12);
-    play_button(row, app, labels, shell);
+// The bar's parts that give way when the row is short of room, first to go first. The
+// exit and play buttons and the position always stay: without them the mode could not
+// be left, the cards not started, nor the place told.
+enum GiveWay : std::size_t { keys_hint, title, interval_caption, icon, interval, switches, search, optional_parts };
 
-    // The right group has no width threshold; only its keys hint gives way when short of room.
+void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    const SvgPicture arrow = arrow_left_picture();
+    const ButtonContent exit = exit_content(labels, arrow);
+    const ButtonContent play = play_content(app, labels);
+    const float gap = item_spacing();
+
+    // Each width holds the gaps that come and go with its part.
+    const float position = text_size(position_text(app.index, app.filtered.size()), 14).x;
+    const float fixed = at_least(exit, ImVec2(exit_min_width, control_height)).x + gap + 12 +
+                        at_least(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
+    float widths[optional_parts];
+    widths[keys_hint] = 16 + keys_hint_width(labels) + gap;
+    widths[title] = text_size(labels.title, title_size).x + gap + 24;
+    widths[interval_caption] = text_size(labels.interval_label, interval_text_size).x + gap + 4;
+    widths[icon] = icon_side + gap + 16;
+    widths[interval] = slider_width + gap + 4 +
+                       text_size(interval_value_text(app.auto_scroll_interval), interval_text_size).x + gap + 12;
+    widths[switches] = 16 + switches_width(labels) + gap;
+    widths[search] = 16 + search_width_here + gap;
+    const std::size_t left_out = parts_left_out(fixed, widths, ImGui::GetContentRegionAvail().x);
+    const auto shows = [&](GiveWay part) { return part >= left_out; };
+
+    Row row = begin_row(shows(icon) ? icon_side : control_height);
+    if (shows(icon)) {
+        place_left(row, ImVec2(icon_side, icon_side));
+        draw_picture(shell, icon_picture(), ImVec2(icon_side, icon_side));
+        note_item(shell, "icon");
+        space_left(row, 16);
+    }
+    if (shows(title)) {
+        place_left(row, text_size(labels.title, title_size));
+        label(labels.title, title_size, palette::text);
+        note_item(shell, "title");
+        space_left(row, 24);
+    }
+    exit_button(row, app, exit, shell);
+    space_left(row, 12);
+    if (shows(interval_caption)) {
+        interval_label(row, labels, shell);
+        space_left(row, 4);
+    }
+    if (shows(interval)) {
+        interval_slider_and_value(row, app, shell);
+        space_left(row, 12);
+    }
+    play_button(row, app, play, shell);
+
     position_text_right(row, app, shell);
-    space_right(row, 16);
-    place_right(row, ImVec2(search_width_here, control_height));
-    draw_search_field(app, labels, shell, ImVec2(search_width_here, control_height));
-    space_right(row, 16);
-    hint_and_switches_right(row, app, labels, shell);
+    if (shows(search)) {
+        space_right(row, 16);
+        place_right(row, ImVec2(search_width_here, control_height));
+        draw_search_field(app, labels, shell, ImVec2(search_width_here, control_height));
+    }
+    if (shows(keys_hint)) {
+        space_right(row, 16);
+        keys_hint_right(row, labels, shell);
+    }
+    if (shows(switches)) {
+        space_right(row, 16);
+        switches_right(row, app, labels, shell);
+    }
     end_row(row);
 }
 

@@ -65,6 +65,16 @@ float snap_interval(float seconds) {
     return snap_to_step(seconds, min_interval, max_interval, interval_step);
 }
 
+std::size_t parts_left_out(float fixed, std::span<const float> parts, float available) {
+    float total = fixed;
+    for (const float part : parts)
+        total += part;
+    std::size_t left_out = 0;
+    while (left_out < parts.size() && total > available)
+        total -= parts[left_out++];
+    return left_out;
+}
+
 std::string position_text(std::size_t index, std::size_t count) {
     return std::to_string(index + 1) + "/" + std::to_string(count);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace dravelo {
@@ -39,6 +40,11 @@ float snap_to_step(float value, float minimum, float maximum, float step);
 
 // The interval slider's value: the nearest of 5, 10, …, 60.
 float snap_interval(float seconds);
+
+// How many of a row's optional parts must be left out, taken in the order they give
+// way, for the rest to fit `available`: `fixed` is the width of what always stays and
+// `parts` the widths of the others, first to give way first.
+std::size_t parts_left_out(float fixed, std::span<const float> parts, float available);
 
 // "12/587".
 std::string position_text(std::size_t index, std::size_t count);

@@ -16,10 +16,6 @@ constexpr float position_text_size = 14;
 constexpr float keys_hint_size = 12;
 constexpr float checkbox_text_size = 13;
 
-float item_spacing() {
-    return ImGui::GetStyle().ItemSpacing.x;
-}
-
 void place_at(const Row& row, float x, ImVec2 size) {
     ImGui::SetCursorScreenPos(ImVec2(x, row.start.y + (row.height - size.y) / 2));
 }
@@ -37,6 +33,10 @@ void switch_right(Row& row, std::string_view caption, bool& value, WindowShell& 
 }
 
 } // namespace
+
+float item_spacing() {
+    return ImGui::GetStyle().ItemSpacing.x;
+}
 
 Row begin_row(float tallest) {
     Row row;
@@ -82,19 +82,33 @@ void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell) {
     note_item(shell, "position_text");
 }
 
-void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    const float hint_width = text_size(labels.keys_hint, keys_hint_size).x + item_spacing() + 16;
-    const float switches_width = checkbox_size(labels.transcription_toggle).x + item_spacing() + 12 +
-                                 checkbox_size(labels.translation_toggle).x;
-    if (row.next_right - row.next_left >= hint_width + switches_width) {
-        place_right(row, text_size(labels.keys_hint, keys_hint_size));
-        label(labels.keys_hint, keys_hint_size, palette::text_tertiary);
-        note_item(shell, "keys_hint");
-        space_right(row, 16);
-    }
+void keys_hint_right(Row& row, const Labels& labels, WindowShell& shell) {
+    place_right(row, text_size(labels.keys_hint, keys_hint_size));
+    label(labels.keys_hint, keys_hint_size, palette::text_tertiary);
+    note_item(shell, "keys_hint");
+}
+
+float keys_hint_width(const Labels& labels) {
+    return text_size(labels.keys_hint, keys_hint_size).x;
+}
+
+void switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
     switch_right(row, labels.transcription_toggle, app.show_transcription, shell, "transcription_checkbox");
     space_right(row, 12);
     switch_right(row, labels.translation_toggle, app.show_translation, shell, "translation_checkbox");
+}
+
+float switches_width(const Labels& labels) {
+    return checkbox_size(labels.transcription_toggle).x + item_spacing() + 12 +
+           checkbox_size(labels.translation_toggle).x;
+}
+
+void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    if (row_remaining(row) >= keys_hint_width(labels) + item_spacing() + 16 + switches_width(labels)) {
+        keys_hint_right(row, labels, shell);
+        space_right(row, 16);
+    }
+    switches_right(row, app, labels, shell);
 }
 
 } // namespace dravelo

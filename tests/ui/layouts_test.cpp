@@ -212,8 +212,9 @@ TEST(Layouts, EscapeKeepsTheTypedSearch) {
         EXPECT_EQ(screen.app.search_text, "TR") << layout;
         EXPECT_EQ(spanish_of(screen.app.filtered), (std::vector<std::string>{"tres", "cuatro"})) << layout;
         EXPECT_EQ(without_spaces(screen.drawn_text(screen.control("search_field"), 17)), "TR") << layout;
-        if (!fullscreen)
+        if (!fullscreen) {
             EXPECT_TRUE(io.WantTextInput) << "the field keeps its focus";
+        }
     }
 }
 
@@ -405,6 +406,66 @@ TEST(FullScreen, TopBarRightGroupHasNoWidthThresholdButTheHintGivesWay) {
         if (c.width >= 1280) { // wide enough for the switches: nothing lies under the left group
             EXPECT_GT(screen.control("translation_checkbox").Min.x, screen.control("play_button").Max.x)
                 << c.width;
+        }
+    }
+}
+
+// At every window width from 640 up, in either language, no control of a top bar lies
+// over another or past the window's margins. In full-screen the optional parts give
+// way in their order while exit, play and the position always stay.
+TEST(Layouts, TopBarsNeverOverlapAtAnyWidth) {
+    const std::vector<std::vector<std::string>> give_way_order = {
+        {"keys_hint"},
+        {"title"},
+        {"interval_label"},
+        {"icon"},
+        {"interval_slider", "interval_value"},
+        {"transcription_checkbox", "translation_checkbox"},
+        {"search_field"},
+    };
+    for (const UILanguage language : {UILanguage::English, UILanguage::Spanish}) {
+        for (const bool fullscreen : {false, true}) {
+            Screen screen(1200, 700, numbers(), fullscreen);
+            screen.app.ui_language = language;
+            for (float width = 640; width <= 2000; width += 8) {
+                const std::string where = std::string(fullscreen ? "full-screen" : "normal") +
+                                          (language == UILanguage::English ? ", English, " : ", Spanish, ") +
+                                          std::to_string(static_cast<int>(width));
+                ImGui::GetIO().DisplaySize = ImVec2(width, 700);
+                screen.frame();
+                screen.frame();
+                const float bar_bottom = screen.control("progress_bar").Min.y;
+                const float left = fullscreen ? full_margin : panel + margin;
+                const float right = width - (fullscreen ? full_margin : margin);
+                std::vector<std::pair<std::string, ImRect>> bar;
+                for (const auto& [name, rect] : screen.harness.shell.controls)
+                    if (rect.Max.y <= bar_bottom && name != "options_scroll" && name != "logo" &&
+                        rect.Min.x >= panel)
+                        bar.emplace_back(name, rect);
+                ASSERT_FALSE(bar.empty()) << where;
+                for (std::size_t i = 0; i < bar.size(); ++i) {
+                    const ImRect& a = bar[i].second;
+                    EXPECT_GE(a.Min.x, left) << where << ": " << bar[i].first;
+                    EXPECT_LE(a.Max.x, right) << where << ": " << bar[i].first;
+                    for (std::size_t j = i + 1; j < bar.size(); ++j)
+                        EXPECT_FALSE(a.Overlaps(bar[j].second))
+                            << where << ": " << bar[i].first << " over " << bar[j].first;
+                }
+                if (!fullscreen)
+                    continue;
+                for (const char* kept : {"exit_button", "play_button", "position_text"})
+                    EXPECT_TRUE(screen.has(kept)) << where << ": " << kept;
+                bool shown_before = false;
+                for (const std::vector<std::string>& part : give_way_order) {
+                    const bool shown = screen.has(part.front());
+                    for (const std::string& name : part)
+                        EXPECT_EQ(screen.has(name), shown) << where << ": " << name;
+                    EXPECT_TRUE(shown || !shown_before) << where << ": " << part.front()
+                                                        << " gave way before a part that goes first";
+                    shown_before |= shown;
+                }
+            }
+            EXPECT_EQ(screen.control_names().count("keys_hint"), 1u) << "everything shows at 2000";
         }
     }
 }

@@ -92,6 +92,24 @@ TEST(LayoutMath, IntervalSnapsToStepsOfFive) {
         EXPECT_EQ(snap_interval(c.raw), c.snapped) << c.raw;
 }
 
+TEST(LayoutMath, PartsGiveWayInTheirOrderUntilTheRestFits) {
+    const float parts[] = {30, 50, 20}; // in the order they give way
+    struct Case {
+        float fixed, available;
+        std::size_t left_out;
+    } cases[] = {
+        {100, 200, 0},  // all fit exactly
+        {100, 199, 1},  // the first goes, though the last alone would have freed enough
+        {100, 150, 2},
+        {100, 120, 2},  // 100 + 20 fits
+        {100, 119, 3},
+        {100, 50, 3},   // what always stays does not fit either: everything optional goes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parts_left_out(c.fixed, parts, c.available), c.left_out) << c.available;
+    EXPECT_EQ(parts_left_out(10, {}, 5), 0u);
+}
+
 TEST(LayoutMath, PositionText) {
     EXPECT_EQ(position_text(11, 587), "12/587");
     EXPECT_EQ(position_text(0, 1), "1/1");
