@@ -33,10 +33,11 @@ struct KillRun {
 
 // Forks savers that alternate `save(0)` and `save(1)` on `name` in `dir`, kills each
 // after 0-3 ms (longer where one save takes over 1 ms), and checks the file after every kill. The file holds `versions[0]`
-// to begin with. Stops after `max_kills` kills or when the time is up.
+// to begin with. Stops after `kills` kills, however long they take: a busy machine
+// makes the run slower, never weaker.
 KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                           const std::function<void(int)>& save, const std::string (&versions)[2],
-                          int max_kills, std::chrono::steady_clock::duration budget) {
+                          int kills) {
     const auto seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -50,10 +51,9 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                               std::chrono::steady_clock::now() - timing_start) / 2;
     std::uniform_int_distribution<long> delay_us(0, std::max<long>(3000, 3 * one_save.count()));
     const std::string temporary_prefix = name + ".tmp-";
-    const auto deadline = std::chrono::steady_clock::now() + budget;
 
     KillRun run;
-    while (run.kills < max_kills && std::chrono::steady_clock::now() < deadline) {
+    while (run.kills < kills) {
         std::fflush(nullptr); // nothing buffered may be written twice by the child
         const pid_t child = ::fork();
         if (child < 0) {
@@ -106,9 +106,7 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
     return run;
 }
 
-constexpr int max_kills = 400;
-constexpr int min_kills = 200;
-constexpr auto budget = std::chrono::seconds(8);
+constexpr int kills = 400;
 
 void report(const std::string& name, const KillRun& run) {
     ::testing::Test::RecordProperty(name + "_kills", run.kills);
@@ -121,7 +119,6 @@ void report(const std::string& name, const KillRun& run) {
 // Both versions must have been seen, or the saver never finished a save before
 // being killed and the run proved nothing.
 void expect_meaningful(const KillRun& run) {
-    EXPECT_GE(run.kills, min_kills);
     EXPECT_GT(run.saw_first, 0);
     EXPECT_GT(run.saw_second, 0);
 }
@@ -142,8 +139,7 @@ TEST(CrashSafety, NotesFileIsAlwaysWholeAfterKill) {
     ASSERT_EQ(read_text(dir / "comments.json"), versions[0]);
 
     const KillRun run = kill_while_saving(
-        dir, "comments.json", [&](int v) { save_notes(versions_map[v], file); }, versions, max_kills,
-        budget);
+        dir, "comments.json", [&](int v) { save_notes(versions_map[v], file); }, versions, kills);
     report("comments.json", run);
     expect_meaningful(run);
 }
@@ -165,7 +161,7 @@ TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
 
     const KillRun run = kill_while_saving(
         dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v]), Durability::ordinary); },
-        versions, max_kills, budget);
+        versions, kills);
     report("settings.json", run);
     expect_meaningful(run);
 }
