@@ -10,6 +10,13 @@
 #include "platform/key_hold_back.h"
 #include "platform/sdl_input.h"
 
+// SDL opens the session bus when it starts. Where no bus runs but a display is set,
+// libdbus tries to start one through the display and, failing, keeps a buffer for
+// good: not a leak of ours, so the sanitizer's leak check leaves it out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace dravelo {
 namespace {
 
