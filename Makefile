@@ -1,17 +1,23 @@
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
 BUILD_DIR ?= build
+# The checks build in folders of their own, with warnings as errors; the program
+# a user runs never fails to build on a warning a newer compiler may bring.
+CHECK_DIR ?= build-check
 SANITIZED_DIR ?= build-asan
+CLANG_DIR ?= build-clang
 JOBS ?= $(shell nproc)
 # The sanitized build runs the tests of our own code, not the real-window ones.
 SANITIZED_TESTS := unit_tests ui_tests platform_tests
+# The clang build only has to compile cleanly; its tests run under GCC.
+CLANG_TARGETS := dravelo unit_tests ui_tests platform_tests
 
-.PHONY: setup configure build run test sanitized clean
+.PHONY: setup configure build run checked sanitized clang test clean
 
 setup:
 	@./scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=OFF > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -19,17 +25,28 @@ build: configure
 run: build
 	@./$(BUILD_DIR)/dravelo
 
+checked: setup
+	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON > /dev/null
+	@cmake --build $(CHECK_DIR) -j $(JOBS)
+
 sanitized: setup
-	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
+	  -DDRAVELO_WERROR=ON > /dev/null
 	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
 
+# Another compiler at full optimisation sees other warnings.
+clang: setup
+	@cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDRAVELO_WERROR=ON > /dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
+
 # Every test, then the unit and headless tests again under AddressSanitizer and UBSan.
-test: build sanitized
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test: checked sanitized clang
+	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
 
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZED_DIR)
+	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(CLANG_DIR)
 
 # The long headless run of `make test` with ten times its frames, under AddressSanitizer
 # and UBSan; it prints its time and memory figures. Never part of `make test`.

@@ -127,11 +127,17 @@ bool replace_data_file(DataFile& file, std::string_view content, Durability dura
     if (!file.path)
         return false;
     if (file.set_aside_before_write) {
-        const std::filesystem::path base = std::filesystem::path(*file.path) += ".corrupt-" + utc_stamp(now);
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "literal" + string.
+        std::filesystem::path base = *file.path;
+        base += ".corrupt-";
+        base += utc_stamp(now);
         std::filesystem::path kept = base;
         std::error_code error;
-        for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n)
-            kept = std::filesystem::path(base) += "-" + std::to_string(n);
+        for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n) {
+            kept = base;
+            kept += "-";
+            kept += std::to_string(n);
+        }
         if (::rename(file.path->c_str(), kept.c_str()) != 0 && errno != ENOENT)
             return false; // never replace what could not be kept
         file.set_aside_before_write = false;

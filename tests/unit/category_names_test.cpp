@@ -50,10 +50,10 @@ TEST(CategoryNames, EntryTextInEachLanguage) {
         CategoryCount entry;
         std::string spanish, english;
     } cases[] = {
-        {{"Comida", 62}, "Comida (62)", "Comida \u00B7 Food (62)"},
-        {{"Transición", 2}, "Transición (2)", "Transición \u00B7 Transición (2)"},
-        {{"Transicion", 3}, "Transicion (3)", "Transicion \u00B7 Transition (3)"},
-        {{"Slang", 1}, "Slang (1)", "Slang \u00B7 Slang (1)"},
+        {CategoryCount{"Comida", 62}, "Comida (62)", "Comida \u00B7 Food (62)"},
+        {CategoryCount{"Transición", 2}, "Transición (2)", "Transición \u00B7 Transición (2)"},
+        {CategoryCount{"Transicion", 3}, "Transicion (3)", "Transicion \u00B7 Transition (3)"},
+        {CategoryCount{"Slang", 1}, "Slang (1)", "Slang \u00B7 Slang (1)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(category_entry_text(c.entry, UILanguage::Spanish), c.spanish);

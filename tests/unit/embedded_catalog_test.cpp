@@ -204,7 +204,7 @@ TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
                 << "unpaired quote in: " << *text;
             const std::string words = spaced_words(*text);
             for (const char* word : british)
-                EXPECT_EQ(words.find(" " + std::string(word) + " "), std::string::npos)
+                EXPECT_EQ(words.find(' ' + std::string(word) + ' '), std::string::npos)
                     << "British \"" << word << "\" in: " << *text;
         }
     }

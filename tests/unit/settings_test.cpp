@@ -30,7 +30,7 @@ constexpr std::string_view default_file = R"({
 // The default file with one key's value replaced.
 std::string with_value(std::string_view key, std::string_view value) {
     std::string text(default_file);
-    const std::size_t value_at = text.find(':', text.find("\"" + std::string(key) + "\"")) + 2;
+    const std::size_t value_at = text.find(':', text.find('"' + std::string(key) + '"')) + 2;
     const std::size_t value_end =
         text[value_at] == '[' ? text.find(']', value_at) + 1 : text.find_first_of(",\n", value_at);
     text.replace(value_at, value_end - value_at, value);
