@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/window_placement.h"
+
 namespace dravelo {
 
 bool start_video(std::string& error) {
@@ -41,7 +43,9 @@ bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the window manager is left to place it.
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1200,
                                   800, flags);
     if (out.window == nullptr) {
@@ -63,6 +67,8 @@ bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
         SDL_SetWindowIcon(out.window, surface);
         SDL_FreeSurface(surface);
     }
+    leave_placement_to_window_manager(out.window);
+    SDL_ShowWindow(out.window);
 
     out.gl_context = SDL_GL_CreateContext(out.window);
     if (out.gl_context == nullptr) {

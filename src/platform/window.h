@@ -17,8 +17,9 @@ struct Window {
 // Starts SDL video on X11 or Wayland only, never an off-screen driver.
 bool start_video(std::string& error);
 
-// Opens the main window (1200 × 800, at least 640 × 480) with its icon, an
-// OpenGL 3 context and vertical sync. Nothing on failure, with `error` set.
+// Opens the main window (1200 × 800, at least 640 × 480, placed by the window
+// manager) with its icon, an OpenGL 3 context and vertical sync. Nothing on
+// failure, with `error` set.
 bool open_window(const RgbaImage& icon, Window& out, std::string& error);
 
 void close_window(Window& window);

@@ -44,11 +44,13 @@ class Window(unittest.TestCase):
         self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Dravelo"', properties)
         self.assertIn('WM_CLASS(STRING) = "Dravelo", "Dravelo"', properties)
 
-    def test_initial_size_and_minimum_size_hint(self):
+    def test_initial_size_and_size_hints(self):
         run = self.enterContext(session())
         self.assertEqual(run.geometry(), (1200, 800))
         hints = run.properties("WM_NORMAL_HINTS")
         self.assertRegex(hints, r"program specified minimum size: 640 by 480\n")
+        # The window manager places the window.
+        self.assertNotRegex(hints, r"(user|program) specified location")
 
     def test_colours_of_side_panel_and_central_area(self):
         run = self.enterContext(session())
