@@ -164,7 +164,10 @@ class XvfbServer:
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                 # Without it the server resets when its last client leaves, and
+                 # refuses whoever connects in that moment.
+                 "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
@@ -281,10 +284,17 @@ class ProgramRun:
 
     def geometry(self):
         """Width and height of the window as the X server has it."""
+        return self.rectangle()[2:]
+
+    def rectangle(self):
+        """The window's inside on the screen: x, y, width, height."""
         info = self.tool("xwininfo", "-id", self.window_id)
-        width = int(re.search(r"^\s*Width: (\d+)$", info, re.M).group(1))
-        height = int(re.search(r"^\s*Height: (\d+)$", info, re.M).group(1))
-        return width, height
+        return tuple(int(re.search(rf"^\s*{name}:\s+(-?\d+)$", info, re.M).group(1))
+                     for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def wait_for_geometry(self, size):
+        """The window's size once it is `size`, or the size it still has on time-out."""
+        return wait_for(lambda: self.geometry() == size and size, STEP_TIMEOUT) or self.geometry()
 
     def screenshot(self):
         return Screenshot(self.tool("import", "-window", self.window_id, "-depth", "8", "ppm:-",
@@ -332,10 +342,12 @@ def copy_program(directory):
 
 
 @contextlib.contextmanager
-def session(settings_text=None):
+def session(settings_text=None, window_manager=None):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
+    window_manager, when given, is a class whose window_manager(server, directory)
+    is started on the display before the program and stopped after it.
     """
     with contextlib.ExitStack() as cleanups:
         work = tempfile.mkdtemp(prefix="dravelo-e2e-")
@@ -343,6 +355,10 @@ def session(settings_text=None):
         server = XvfbServer()
         cleanups.callback(server.stop)
         server.start()
+        if window_manager is not None:
+            manager = window_manager(server, Path(work) / "window-manager")
+            cleanups.callback(manager.stop)
+            manager.start()
         run = ProgramRun(server, copy_program(work))
         cleanups.callback(run.stop)
         if settings_text is not None:

@@ -1,0 +1,100 @@
+"""The real program under a real window manager: placement, full screen, size limits.
+
+Xvfb alone obeys every request as it comes, so these only mean something with a
+manager (openbox) in between, as on a desktop.
+"""
+
+import re
+import unittest
+
+from window_manager import Openbox
+from xvfb_session import SCREEN, STEP_TIMEOUT, session, wait_for
+
+WINDOW_FILL = "#0D0D12"
+SIDE_PANEL_FILL = "#12121A"
+BUTTON_FACE = "#3C3C3C"
+
+# Window coordinates, checked against screenshots: the left part of the side
+# panel's full-screen button, clear of its label.
+FULLSCREEN_BUTTON = (40, 599)
+SCREEN_SIZE = tuple(int(n) for n in SCREEN.split("x")[:2])
+
+
+def openbox_session():
+    return session(window_manager=Openbox)
+
+
+class Placement(unittest.TestCase):
+    def test_window_manager_places_the_window(self):
+        run = self.enterContext(openbox_session())
+        hints = run.properties("WM_NORMAL_HINTS")
+        self.assertNotRegex(hints, r"(user|program) specified location")
+        # Openbox's own spot for it: the frame in the top-left corner (the program
+        # would have it in the middle of the screen).
+        x, y, _, _ = run.rectangle()
+        left, _, top, _ = frame_extents(run)
+        self.assertEqual((x - left, y - top), (0, 0), hints)
+
+
+class FullScreen(unittest.TestCase):
+    def test_covers_the_screen_and_escape_restores_the_previous_size(self):
+        run = self.enterContext(openbox_session())
+        # A size of the user's own, so that going back to the opening size is no restore.
+        before = (1100, 760)
+        run.xdotool("windowsize", run.window_id, *map(str, before))
+        self.assertEqual(run.wait_for_geometry(before), before)
+        self.assertTrue(wait_for(lambda: run.screenshot().pixel(*FULLSCREEN_BUTTON) == BUTTON_FACE,
+                                 STEP_TIMEOUT, 0.2),
+                        f"no full-screen button at {FULLSCREEN_BUTTON}")
+        placed = run.rectangle()
+
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, FULLSCREEN_BUTTON))
+        run.xdotool("click", "1")
+        self.assertEqual(run.wait_for_geometry(SCREEN_SIZE), SCREEN_SIZE)
+        self.assertEqual(run.rectangle(), (0, 0, *SCREEN_SIZE))
+        self.assertIn("_NET_WM_STATE_FULLSCREEN", run.properties("_NET_WM_STATE"))
+        # The full-screen layout, drawn to the screen's corners: no side panel.
+        corners = {(20, 500): WINDOW_FILL, (SCREEN_SIZE[0] - 10, SCREEN_SIZE[1] - 10): WINDOW_FILL}
+        self.assert_shows(run, corners, SCREEN_SIZE)
+
+        run.press("Escape")
+        self.assertEqual(run.wait_for_geometry(before), before)
+        self.assertEqual(run.rectangle(), placed)
+        self.assertNotIn("_NET_WM_STATE_FULLSCREEN", run.properties("_NET_WM_STATE"))
+        self.assert_shows(run, {(8, 500): SIDE_PANEL_FILL, (before[0] - 10, before[1] - 10): WINDOW_FILL},
+                          before)
+
+    def assert_shows(self, run, expected, size):
+        """The window's picture has `size` and the colours `expected` at their points."""
+        def sampled():
+            shot = run.screenshot()
+            return (shot.width, shot.height), {point: shot.pixel(*point) for point in expected}
+
+        # The frame for the new size may still be on its way to the screen.
+        wanted = (size, expected)
+        self.assertEqual(wait_for(lambda: (s := sampled()) == wanted and s, STEP_TIMEOUT, 0.2)
+                         or sampled(), wanted)
+
+
+class SizeLimits(unittest.TestCase):
+    def test_never_smaller_than_640_by_480(self):
+        run = self.enterContext(openbox_session())
+        # Each request in turn, each dimension alone and both at once.
+        cases = (((300, 200), (640, 480)), ((500, 900), (640, 900)), ((1000, 300), (1000, 480)))
+        for requested, expected in cases:
+            with self.subTest(requested=requested):
+                run.xdotool("windowsize", run.window_id, *map(str, requested))
+                self.assertEqual(run.wait_for_geometry(expected), expected)
+
+
+def frame_extents(run):
+    """Left, right, top and bottom of the frame the window manager drew around the window."""
+    text = run.properties("_NET_FRAME_EXTENTS")
+    match = re.search(r"= (\d+), (\d+), (\d+), (\d+)$", text.strip())
+    if match is None:
+        raise AssertionError(f"no frame extents: {text}")
+    return tuple(int(n) for n in match.groups())
+
+
+if __name__ == "__main__":
+    unittest.main()
