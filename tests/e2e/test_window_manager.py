@@ -50,17 +50,14 @@ class FullScreen(unittest.TestCase):
 
         run.xdotool("mousemove", "--window", run.window_id, *map(str, FULLSCREEN_BUTTON))
         run.xdotool("click", "1")
-        self.assertEqual(run.wait_for_geometry(SCREEN_SIZE), SCREEN_SIZE)
-        self.assertEqual(run.rectangle(), (0, 0, *SCREEN_SIZE))
-        self.assertIn("_NET_WM_STATE_FULLSCREEN", run.properties("_NET_WM_STATE"))
+        full_screen = ((0, 0, *SCREEN_SIZE), True)
+        self.assertEqual(wait_for_state(run, full_screen), full_screen)
         # The full-screen layout, drawn to the screen's corners: no side panel.
         corners = {(20, 500): WINDOW_FILL, (SCREEN_SIZE[0] - 10, SCREEN_SIZE[1] - 10): WINDOW_FILL}
         self.assert_shows(run, corners, SCREEN_SIZE)
 
         run.press("Escape")
-        self.assertEqual(run.wait_for_geometry(before), before)
-        self.assertEqual(run.rectangle(), placed)
-        self.assertNotIn("_NET_WM_STATE_FULLSCREEN", run.properties("_NET_WM_STATE"))
+        self.assertEqual(wait_for_state(run, (placed, False)), (placed, False))
         self.assert_shows(run, {(8, 500): SIDE_PANEL_FILL, (before[0] - 10, before[1] - 10): WINDOW_FILL},
                           before)
 
@@ -85,6 +82,17 @@ class SizeLimits(unittest.TestCase):
             with self.subTest(requested=requested):
                 run.xdotool("windowsize", run.window_id, *map(str, requested))
                 self.assertEqual(run.wait_for_geometry(expected), expected)
+
+
+def window_state(run):
+    """Where the window is inside its frame, and whether the manager has it in full screen."""
+    return run.rectangle(), "_NET_WM_STATE_FULLSCREEN" in run.properties("_NET_WM_STATE")
+
+
+def wait_for_state(run, expected):
+    """The window's state once it is `expected`, or the state it still has on time-out."""
+    return (wait_for(lambda: (state := window_state(run)) == expected and state, STEP_TIMEOUT)
+            or window_state(run))
 
 
 def frame_extents(run):
