@@ -25,19 +25,15 @@ struct DraveloApp {
     std::vector<Expression> catalog; // never changed after start-up
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<Expression> filtered; // copies of the entries passing the filters, in order
-    std::vector<Level> active_levels{all_levels.begin(), all_levels.end()};
+    // What is remembered between runs, among it the levels, the timer and `index`, the
+    // position of the card shown in `filtered`.
+    Settings settings;
     std::string search_text;
     std::optional<std::string> selected_category; // none: every category
-    std::size_t index = 0;                          // position of the card shown in `filtered`
-    std::size_t last_index = 0;                     // `index` as the previous frame saw it
+    std::size_t last_index = 0;                   // `settings.index` as the previous frame saw it
     double card_changed_at = 0;                     // input clock, seconds
-    bool auto_scroll = false;
-    float auto_scroll_interval = 10; // seconds, within 5..60
-    double last_auto_advance = 0;    // input clock, seconds
-    double frame_time = 0;           // input clock time of the current frame
-    bool show_transcription = true;
-    bool show_translation = true;
-    UILanguage ui_language = UILanguage::English;
+    double last_auto_advance = 0;                   // input clock, seconds
+    double frame_time = 0;                          // input clock time of the current frame
     bool fullscreen = false;
     float drag_distance = 0; // points moved while a pointer button is held
     Notes notes;

@@ -18,21 +18,16 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
 
     remove_stale_temporaries(app.settings_file);
     remove_stale_temporaries(app.notes_file);
-    const Settings settings = read_settings(app.settings_file);
+    app.settings = read_settings(app.settings_file);
     app.notes = read_notes(app.notes_file);
-
-    app.ui_language = settings.ui_language;
-    app.show_transcription = settings.show_transcription;
-    app.show_translation = settings.show_translation;
-    app.active_levels = settings.active_levels;
-    app.auto_scroll = settings.auto_scroll;
-    app.auto_scroll_interval = limit_interval(settings.auto_scroll_interval);
+    app.settings.auto_scroll_interval = limit_interval(app.settings.auto_scroll_interval);
 
     // The saved position is limited against the selection of the saved levels.
+    const std::size_t saved_index = app.settings.index;
     apply_filter(app);
     const std::size_t last = app.filtered.empty() ? 0 : app.filtered.size() - 1;
-    app.index = std::min(settings.index, last);
-    app.last_index = app.index;
+    app.settings.index = std::min(saved_index, last);
+    app.last_index = app.settings.index;
     return app;
 }
 

@@ -48,8 +48,8 @@ void handle_drag(DraveloApp& app, const FrameInput& input) {
 }
 
 void advance_automatically(DraveloApp& app, double now) {
-    if (app.auto_scroll && !app.filtered.empty() &&
-        now - app.last_auto_advance >= static_cast<double>(app.auto_scroll_interval)) {
+    if (app.settings.auto_scroll && !app.filtered.empty() &&
+        now - app.last_auto_advance >= static_cast<double>(app.settings.auto_scroll_interval)) {
         next_card(app);
         app.last_auto_advance = now;
     }
@@ -57,9 +57,9 @@ void advance_automatically(DraveloApp& app, double now) {
 
 // The card changed since the previous frame looked: its fade starts now.
 void notice_card_change(DraveloApp& app, double now) {
-    if (app.index != app.last_index) {
+    if (app.settings.index != app.last_index) {
         app.card_changed_at = now;
-        app.last_index = app.index;
+        app.last_index = app.settings.index;
     }
 }
 
@@ -102,11 +102,6 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     ImGui::End();
 }
 
-Settings snapshot_of(const DraveloApp& app) {
-    return Settings{app.ui_language,  app.show_transcription,   app.show_translation, app.active_levels,
-                    app.auto_scroll,  app.auto_scroll_interval, app.index};
-}
-
 } // namespace
 
 float side_panel_width(float window_width) {
@@ -119,7 +114,7 @@ bool widget_holds_keyboard_focus() {
 
 FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell) {
     setup_visuals(ImGui::GetStyle());
-    const Labels labels = labels_for(app.ui_language);
+    const Labels labels = labels_for(app.settings.ui_language);
 
     if (app.fullscreen && input.keys.escape) {
         app.fullscreen = false;
@@ -139,7 +134,7 @@ FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell)
 
     lay_out(app, labels, shell);
 
-    save_settings_if_changed(snapshot_of(app), app.last_saved_settings, app.settings_file);
+    save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file);
     return FrameEnd::completed;
 }
 

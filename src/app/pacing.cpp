@@ -10,17 +10,18 @@ constexpr double fade_seconds = 0.18;
 }
 
 bool needs_full_pace(const DraveloApp& app, const PaceInput& input) {
-    return app.index != app.last_index || input.frame_time - app.card_changed_at < fade_seconds ||
-           input.pointer_held ||
+    return app.settings.index != app.last_index ||
+           input.frame_time - app.card_changed_at < fade_seconds || input.pointer_held ||
            input.text_focus || input.frame_time - input.last_input_time < recent_input_seconds;
 }
 
 FramePlan plan_next_frame(const DraveloApp& app, const PaceInput& input) {
     const bool busy = needs_full_pace(app, input);
     FramePlan plan{input.frame_time + (busy ? input.display_period : idle_frame_period), !busy};
-    if (app.auto_scroll && !app.filtered.empty()) {
+    if (app.settings.auto_scroll && !app.filtered.empty()) {
         // The advance happens on time to the frame, not up to one idle period late.
-        const double advance_at = app.last_auto_advance + static_cast<double>(app.auto_scroll_interval);
+        const double advance_at =
+            app.last_auto_advance + static_cast<double>(app.settings.auto_scroll_interval);
         plan.next_frame_time = std::min(plan.next_frame_time, std::max(advance_at, input.frame_time));
     }
     return plan;

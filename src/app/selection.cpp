@@ -43,8 +43,8 @@ void apply_filter(DraveloApp& app) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < app.catalog.size(); ++i) {
         const Expression& expression = app.catalog[i];
-        if (std::find(app.active_levels.begin(), app.active_levels.end(), expression.level) ==
-            app.active_levels.end())
+        if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
+                      expression.level) == app.settings.active_levels.end())
             continue;
         if (app.selected_category && expression.category != *app.selected_category)
             continue;
@@ -57,17 +57,18 @@ void apply_filter(DraveloApp& app) {
         ++count;
     }
     app.filtered.erase(app.filtered.begin() + static_cast<std::ptrdiff_t>(count), app.filtered.end());
-    app.index = 0;
+    app.settings.index = 0;
 }
 
 void next_card(DraveloApp& app) {
     if (!app.filtered.empty())
-        app.index = (app.index + 1) % app.filtered.size();
+        app.settings.index = (app.settings.index + 1) % app.filtered.size();
 }
 
 void previous_card(DraveloApp& app) {
     if (!app.filtered.empty())
-        app.index = app.index == 0 ? app.filtered.size() - 1 : app.index - 1;
+        app.settings.index =
+            app.settings.index == 0 ? app.filtered.size() - 1 : app.settings.index - 1;
 }
 
 void shuffle_cards(DraveloApp& app) {
@@ -76,7 +77,7 @@ void shuffle_cards(DraveloApp& app) {
         std::uniform_int_distribution<std::size_t> pick(0, i - 1);
         std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
     }
-    app.index = 0;
+    app.settings.index = 0;
 }
 
 } // namespace dravelo

@@ -29,7 +29,7 @@ constexpr float unseen_alpha = 1e-4f;
 void draw_header(const DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
                  WindowShell& shell) {
     const std::string_view level = level_name(expression.level);
-    const std::string position = position_text(app.index, app.filtered.size());
+    const std::string position = position_text(app.settings.index, app.filtered.size());
     const ImVec2 level_size = text_size(level, 18);
     const BoxStyle badge_style{.fill = tint,
                                .outline = accent,
@@ -145,12 +145,12 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     space_down(28);
     wrapped_label(expression.spanish, 52, palette::text);
     space_down(10);
-    if (app.show_transcription)
+    if (app.settings.show_transcription)
         wrapped_label("/" + expression.transcription + "/", 23, palette::text_secondary);
     space_down(24);
     ImGui::Separator();
     space_down(24);
-    if (app.show_translation)
+    if (app.settings.show_translation)
         wrapped_label(expression.english, 31, palette::text_soft);
     draw_examples(expression, labels);
     space_down(16);
@@ -173,7 +173,7 @@ void show_card(DraveloApp& app, const Expression& expression, palette::AccentCom
     // The fade runs on the input clock that stamped `card_changed_at`. A change made
     // by a control drawn earlier in this frame is stamped only in the next one, and
     // until then the new card stays unseen rather than flashing at full opacity.
-    const bool change_pending = app.index != app.last_index;
+    const bool change_pending = app.settings.index != app.last_index;
     const float opacity = change_pending ? 0.0f : fade_opacity(app.frame_time, app.card_changed_at);
     const bool fading = opacity >= 0;
     if (fading)

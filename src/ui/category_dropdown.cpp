@@ -128,7 +128,8 @@ void draw_category_dropdown(DraveloApp& app, const Labels& labels, WindowShell& 
         return;
     }
     draw_button_face(list, min, max, preview, button_look(true, false, false));
-    draw_category_entries(app, labels, category_list(app.catalog, app.active_levels), app.ui_language, shell);
+    draw_category_entries(app, labels, category_list(app.catalog, app.settings.active_levels),
+                          app.settings.ui_language, shell);
     ImGui::EndCombo();
 }
 

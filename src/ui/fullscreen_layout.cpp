@@ -71,10 +71,11 @@ std::string interval_value_text(float seconds) {
 
 void interval_slider_and_value(Row& row, DraveloApp& app, WindowShell& shell) {
     place_left(row, ImVec2(slider_width, slider_height));
-    step_slider("interval", app.auto_scroll_interval, min_interval, max_interval, interval_step, slider_width);
+    step_slider("interval", app.settings.auto_scroll_interval, min_interval, max_interval,
+                interval_step, slider_width);
     note_item(shell, "interval_slider");
     space_left(row, 4);
-    const std::string value = interval_value_text(app.auto_scroll_interval);
+    const std::string value = interval_value_text(app.settings.auto_scroll_interval);
     place_left(row, text_size(value, interval_text_size));
     label(value, interval_text_size, palette::text_tertiary);
     note_item(shell, "interval_value");
@@ -82,7 +83,7 @@ void interval_slider_and_value(Row& row, DraveloApp& app, WindowShell& shell) {
 
 ButtonContent play_content(const DraveloApp& app, const Labels& labels) {
     ButtonContent content;
-    content.text = app.auto_scroll ? labels.stop_button : labels.play_button;
+    content.text = app.settings.auto_scroll ? labels.stop_button : labels.play_button;
     content.text_size = control_text_size;
     return content;
 }
@@ -93,9 +94,9 @@ void play_button(Row& row, DraveloApp& app, const ButtonContent& content, Window
     const bool clicked = button(shell, "play", content, size);
     note_item(shell, "play_button");
     if (clicked) {
-        app.auto_scroll = !app.auto_scroll;
+        app.settings.auto_scroll = !app.settings.auto_scroll;
         // The first automatic step comes one full interval after switching on.
-        if (app.auto_scroll)
+        if (app.settings.auto_scroll)
             app.last_auto_advance = app.frame_time;
     }
 }
@@ -112,7 +113,7 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const float gap = item_spacing();
 
     // Each width holds the gaps that come and go with its part.
-    const float position = text_size(position_text(app.index, app.filtered.size()), 14).x;
+    const float position = text_size(position_text(app.settings.index, app.filtered.size()), 14).x;
     const float fixed = at_least(exit, ImVec2(exit_min_width, control_height)).x + gap + 12 +
                         at_least(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
     float widths[optional_parts];
@@ -120,8 +121,10 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     widths[title] = text_size(labels.title, title_size).x + gap + 24;
     widths[interval_caption] = text_size(labels.interval_label, interval_text_size).x + gap + 4;
     widths[icon] = icon_side + gap + 16;
-    widths[interval] = slider_width + gap + 4 +
-                       text_size(interval_value_text(app.auto_scroll_interval), interval_text_size).x + gap + 12;
+    widths[interval] =
+        slider_width + gap + 4 +
+        text_size(interval_value_text(app.settings.auto_scroll_interval), interval_text_size).x +
+        gap + 12;
     widths[switches] = 16 + switches_width(labels) + gap;
     widths[search] = 16 + search_width_here + gap;
     const std::size_t left_out = parts_left_out(fixed, widths, ImGui::GetContentRegionAvail().x);

@@ -66,7 +66,8 @@ void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell,
     const ImVec2 size(area.width, area.height);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const ImVec2 at(start.x + std::max(0.0f, (available.x - size.x) / 2), start.y);
-    const Expression expression = app.filtered[app.index]; // the card may change the state it reads
+    const Expression expression =
+        app.filtered[app.settings.index]; // the card may change the state it reads
     ImGui::SetCursorScreenPos(at);
     show_card(app, expression, layout_accent(app), labels, shell, size);
     // The area is what the layout reserved, whatever the card drew inside it.

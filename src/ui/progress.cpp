@@ -9,11 +9,11 @@ namespace dravelo {
 palette::AccentComponents layout_accent(const DraveloApp& app) {
     if (app.filtered.empty())
         return palette::empty_accent;
-    return palette::level_accent(app.filtered[app.index].level);
+    return palette::level_accent(app.filtered[app.settings.index].level);
 }
 
 void draw_progress(const DraveloApp& app, float width, WindowShell& shell) {
-    const float fraction = progress_fraction(app.index, app.filtered.size());
+    const float fraction = progress_fraction(app.settings.index, app.filtered.size());
     progress_bar(fraction, progress_text(fraction), palette::opaque_accent(layout_accent(app)), width);
     note_item(shell, "progress_bar");
 }

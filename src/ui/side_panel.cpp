@@ -57,21 +57,23 @@ void draw_levels(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     section_heading(labels.levels_heading, "levels_heading", shell);
     space_down(8);
     for (Level level : all_levels) {
-        if (draw_level_chip(level, level_count(app.catalog, level), app.active_levels, shell))
+        if (draw_level_chip(level, level_count(app.catalog, level), app.settings.active_levels,
+                            shell))
             apply_filter(app);
         space_down(6);
     }
 }
 
 void draw_interval(DraveloApp& app, WindowShell& shell) {
-    step_slider("interval_slider", app.auto_scroll_interval, min_interval, max_interval, interval_step);
+    step_slider("interval_slider", app.settings.auto_scroll_interval, min_interval, max_interval,
+                interval_step);
     note_item(shell, "interval_slider");
     ImGui::SameLine();
     // A typed number is kept on the slider's steps and within its range.
-    float typed = app.auto_scroll_interval;
+    float typed = app.settings.auto_scroll_interval;
     ImGui::SetNextItemWidth(interval_field_width);
     if (ImGui::InputFloat("##interval_field", &typed, 0, 0, "%.0f"))
-        app.auto_scroll_interval = snap_interval(typed);
+        app.settings.auto_scroll_interval = snap_interval(typed);
     note_item(shell, "interval_field");
 }
 
@@ -93,7 +95,7 @@ void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     section_heading(labels.language_heading, "language_heading", shell);
     space_down(8);
-    draw_language_box(app.ui_language, shell);
+    draw_language_box(app.settings.ui_language, shell);
     section_break();
 
     draw_levels(app, labels, shell);
@@ -107,16 +109,16 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
 
     // Like the full-screen Play button, switching on waits one whole interval before the
     // first step, instead of jumping at once when the last step was long ago.
-    if (checkbox(labels.auto_scroll_toggle, app.auto_scroll) && app.auto_scroll)
+    if (checkbox(labels.auto_scroll_toggle, app.settings.auto_scroll) && app.settings.auto_scroll)
         app.last_auto_advance = app.frame_time;
     note_item(shell, "auto_scroll_toggle");
     space_down(8);
     draw_interval(app, shell);
     space_down(12);
-    checkbox(labels.transcription_toggle, app.show_transcription);
+    checkbox(labels.transcription_toggle, app.settings.show_transcription);
     note_item(shell, "transcription_toggle");
     space_down(8);
-    checkbox(labels.translation_toggle, app.show_translation);
+    checkbox(labels.translation_toggle, app.settings.show_translation);
     note_item(shell, "translation_toggle");
     space_down(16);
 

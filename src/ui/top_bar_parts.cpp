@@ -76,7 +76,7 @@ void end_row(const Row& row) {
 }
 
 void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell) {
-    const std::string text = position_text(app.index, app.filtered.size());
+    const std::string text = position_text(app.settings.index, app.filtered.size());
     place_right(row, text_size(text, position_text_size));
     label(text, position_text_size, palette::text_secondary);
     note_item(shell, "position_text");
@@ -93,9 +93,11 @@ float keys_hint_width(const Labels& labels) {
 }
 
 void switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    switch_right(row, labels.transcription_toggle, app.show_transcription, shell, "transcription_checkbox");
+    switch_right(row, labels.transcription_toggle, app.settings.show_transcription, shell,
+                 "transcription_checkbox");
     space_right(row, 12);
-    switch_right(row, labels.translation_toggle, app.show_translation, shell, "translation_checkbox");
+    switch_right(row, labels.translation_toggle, app.settings.show_translation, shell,
+                 "translation_checkbox");
 }
 
 float switches_width(const Labels& labels) {

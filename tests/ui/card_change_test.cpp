@@ -41,10 +41,10 @@ TEST(CardChange, NoCauseShowsTheNewCardBeforeItsFadeStarts) {
     } cases[] = {
         {"automatic step at the idle pace", 0.1,
          [](Screen& s) {
-             s.app.auto_scroll = true;
-             s.app.auto_scroll_interval = 5;
+             s.app.settings.auto_scroll = true;
+             s.app.settings.auto_scroll_interval = 5;
              s.app.last_auto_advance = s.harness.time;
-             for (int i = 0; i < 100 && s.app.index == 2; ++i)
+             for (int i = 0; i < 100 && s.app.settings.index == 2; ++i)
                  s.frame();
          }},
         {"arrow key", 1.0 / 60,
@@ -59,7 +59,7 @@ TEST(CardChange, NoCauseShowsTheNewCardBeforeItsFadeStarts) {
     };
     for (const Case& c : cases) {
         Screen screen;
-        screen.app.index = 2; // "tres"
+        screen.app.settings.index = 2; // "tres"
         screen.harness.frame_seconds = 1;
         screen.frame();
         screen.frame();
@@ -67,8 +67,8 @@ TEST(CardChange, NoCauseShowsTheNewCardBeforeItsFadeStarts) {
         screen.harness.frame_seconds = c.frame_seconds;
 
         c.change(screen);
-        ASSERT_NE(screen.app.index, 2u) << c.name;
-        const std::string next = screen.app.filtered[screen.app.index].spanish;
+        ASSERT_NE(screen.app.settings.index, 2u) << c.name;
+        const std::string next = screen.app.filtered[screen.app.settings.index].spanish;
         EXPECT_NE(shown_phrase().text, next) << c.name << ": shown before its fade";
 
         // From here the new card fades in at the pace it asks for.
@@ -95,17 +95,18 @@ TEST(CardChange, ANoteBeingTypedKeepsItsFocusThroughAnAutomaticStep) {
         ImGui::GetIO().AddInputCharactersUTF8("ab");
         screen.frame();
 
-        screen.app.auto_scroll = true;
+        screen.app.settings.auto_scroll = true;
         screen.app.last_auto_advance = screen.harness.time - 100;
         screen.frame(); // the step
-        ASSERT_EQ(screen.app.index, 1u) << layout;
+        ASSERT_EQ(screen.app.settings.index, 1u) << layout;
         screen.frame(); // the new card's first visible frame
 
         FrameInput s;
         s.keys.s = true; // the key is typed, so it arrives as a key and as a character
         ImGui::GetIO().AddInputCharactersUTF8("s");
         screen.frame(s);
-        EXPECT_EQ(screen.app.index, 1u) << layout << ": S went to the editor, not to the cards";
+        EXPECT_EQ(screen.app.settings.index, 1u)
+            << layout << ": S went to the editor, not to the cards";
         EXPECT_EQ(screen.app.notes, (Notes{{"uno", "ab"}, {"dos", "s"}})) << layout;
         EXPECT_TRUE(ImGui::GetIO().WantTextInput) << layout << ": the editor is still focused";
     }

@@ -180,13 +180,13 @@ class Card : public ::testing::Test {
             [&] {
                 // As the frame driver would, having noticed any move of the index.
                 app.frame_time = card_clock();
-                app.last_index = app.index;
+                app.last_index = app.settings.index;
                 if (before_card)
                     before_card();
                 ImGui::SetCursorScreenPos(origin);
-                const Expression shown = app.filtered[app.index];
+                const Expression shown = app.filtered[app.settings.index];
                 show_card(app, shown, palette::level_accent(shown.level),
-                          labels_for(app.ui_language), harness.shell, size);
+                          labels_for(app.settings.ui_language), harness.shell, size);
             },
             mouse, down);
     }
@@ -349,7 +349,7 @@ TEST_F(Card, FrameStripAndScrollAreaFillTheArea) {
 }
 
 TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
-    app.index = 0;
+    app.settings.index = 0;
     frame();
     const std::vector<DrawnVertex> all = drawn_vertices();
     const ImRect scroll = control("card_scroll");
@@ -397,7 +397,7 @@ TEST_F(Card, PositionTextCountsFromOneWithoutSeparators) {
     } cases[] = {{1, 0, "1/1"}, {1234, 1233, "1234/1234"}, {1234, 41, "42/1234"}};
     for (const Case& c : cases) {
         start(std::vector<Expression>(many.begin(), many.begin() + static_cast<long>(c.count)));
-        app.index = c.index;
+        app.settings.index = c.index;
         frame();
         EXPECT_EQ(text_origins(c.text, 17, palette::text_tertiary).size(), 1u) << c.text;
     }
@@ -418,8 +418,8 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
             c.examples ? std::vector<Example>{{"Buenos días, señora.", "Good morning, madam."},
                                               {"¡Buenos días a todos!", "Good morning, everyone!"}}
                        : std::vector<Example>{})});
-        app.show_transcription = c.transcription;
-        app.show_translation = c.translation;
+        app.settings.show_transcription = c.transcription;
+        app.settings.show_translation = c.translation;
         frame();
         const std::vector<DrawnVertex> all = drawn_vertices();
         const ImRect scroll = control("card_scroll");
@@ -468,7 +468,7 @@ TEST_F(Card, ColumnStacksItsTextsWithTheirGaps) {
 
 TEST_F(Card, ExamplesSitInTheirBoxes) {
     for (const UILanguage language : {UILanguage::English, UILanguage::Spanish}) {
-        app.ui_language = language;
+        app.settings.ui_language = language;
         frame();
         const std::vector<DrawnVertex> all = drawn_vertices();
         const ImRect scroll = control("card_scroll");
@@ -687,7 +687,7 @@ TEST_F(Card, EntriesWithTheSameSpanishTextShareOneNote) {
            testing::entry("Hola", "Hi there", Level::B1)});
     click("note_editor");
     type("informal");
-    app.index = 1;
+    app.settings.index = 1;
     frame();
     EXPECT_TRUE(counter_shows("8/2000", palette::text_tertiary));
     EXPECT_EQ(text_origins("informal", 17, palette::text).size(), 1u);
@@ -699,7 +699,7 @@ TEST_F(Card, EntriesWithTheSameSpanishTextShareOneNote) {
 TEST_F(Card, EditorFollowsTheCardWhileBeingTypedIn) {
     click("note_editor");
     type("primera");
-    app.index = 1; // e.g. the timer moves on while the editor keeps focus
+    app.settings.index = 1; // e.g. the timer moves on while the editor keeps focus
     frame();
     EXPECT_EQ(editor_length(), 0) << "the new card's (empty) note";
     type("z");
@@ -743,7 +743,7 @@ TEST(CardInTheProgram, FadesInAfterEveryMoveButNotAfterAShuffleInPlace) {
     FrameInput right;
     right.keys.right = true;
     harness.frame(app, right);
-    ASSERT_EQ(app.index, 1u);
+    ASSERT_EQ(app.settings.index, 1u);
     EXPECT_EQ(card_fill_alphas(), std::set<ImU32>{}) << "transparent right after the move";
     harness.frame_seconds = 0.18;
     harness.frame(app);
@@ -752,13 +752,13 @@ TEST(CardInTheProgram, FadesInAfterEveryMoveButNotAfterAShuffleInPlace) {
     FrameInput left;
     left.keys.left = true;
     harness.frame(app, left);
-    ASSERT_EQ(app.index, 0u);
+    ASSERT_EQ(app.settings.index, 0u);
     harness.frame(app); // 0.18 s later: settled again
     harness.frame_seconds = 1.0 / 60;
     FrameInput shuffle;
     shuffle.keys.s = true;
     harness.frame(app, shuffle);
-    ASSERT_EQ(app.index, 0u) << "a shuffle ends on the first card";
+    ASSERT_EQ(app.settings.index, 0u) << "a shuffle ends on the first card";
     EXPECT_EQ(card_fill_alphas(), std::set<ImU32>{255})
         << "a shuffle that keeps the index does not fade";
 }

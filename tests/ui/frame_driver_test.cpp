@@ -62,23 +62,23 @@ TEST_F(FrameDriver, KeysMoveOncePerFrameAndAddUpInOrder) {
         {"escape outside full-screen does nothing", 3, keys(false, false, false, true), 3},
     };
     for (const Case& c : cases) {
-        app.index = c.start;
+        app.settings.index = c.start;
         EXPECT_EQ(frame(c.input), FrameEnd::completed) << c.name;
-        EXPECT_EQ(app.index, c.expected) << c.name;
+        EXPECT_EQ(app.settings.index, c.expected) << c.name;
     }
 }
 
 TEST_F(FrameDriver, KeyboardFocusKeepsKeysAndDragsFromTheCards) {
     harness.pretend_focus(true);
     frame(keys(true, true, true));
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
 
     app.drag_distance = 300;
     FrameInput release;
     release.pointer_released = true;
     harness.pretend_focus(true);
     frame(release);
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
     EXPECT_EQ(app.drag_distance, 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(FrameDriver, DragChangesTheCardOnlyBeyondTheThreshold) {
     } cases[] = {{"100 to the left: next", -100, 3}, {"exactly 80: nothing", -80, 2},
                  {"exactly 80 right: nothing", 80, 2}, {"100 to the right: previous", 100, 1}};
     for (const Case& c : cases) {
-        app.index = 2;
+        app.settings.index = 2;
         // The movement arrives over several frames while the button is held.
         for (int step = 0; step < 4; ++step) {
             FrameInput held;
@@ -98,11 +98,11 @@ TEST_F(FrameDriver, DragChangesTheCardOnlyBeyondTheThreshold) {
             held.pointer_dx = c.movement / 4;
             frame(held);
         }
-        EXPECT_EQ(app.index, 2u) << c.name << ": nothing before the release";
+        EXPECT_EQ(app.settings.index, 2u) << c.name << ": nothing before the release";
         FrameInput release;
         release.pointer_released = true;
         frame(release);
-        EXPECT_EQ(app.index, c.expected) << c.name;
+        EXPECT_EQ(app.settings.index, c.expected) << c.name;
         EXPECT_EQ(app.drag_distance, 0) << c.name;
     }
     FrameInput idle_movement;
@@ -117,38 +117,38 @@ TEST_F(FrameDriver, CardChangeTimeFollowsTheIndex) {
     const double changed = harness.time;
     frame();
     EXPECT_EQ(app.card_changed_at, changed) << "no change, no new time";
-    app.index = 0;
+    app.settings.index = 0;
     app.last_index = 0;
     frame(keys(false, false, true)); // a shuffle at index 0 keeps the index
     EXPECT_EQ(app.card_changed_at, changed);
 }
 
 TEST_F(FrameDriver, AutomaticAdvanceRunsOnTheInputClock) {
-    app.auto_scroll = true;
-    app.auto_scroll_interval = 10;
+    app.settings.auto_scroll = true;
+    app.settings.auto_scroll_interval = 10;
     app.last_auto_advance = harness.time;
     harness.frame_seconds = 2.5;
     frame();                              // +2.5
     frame(keys(false, true, false));      // +5.0: a hand move does not restart the timer
-    EXPECT_EQ(app.index, 1u);
+    EXPECT_EQ(app.settings.index, 1u);
     frame();                              // +7.5
-    EXPECT_EQ(app.index, 1u);
+    EXPECT_EQ(app.settings.index, 1u);
     frame();                              // +10.0: the automatic step
-    EXPECT_EQ(app.index, 2u);
+    EXPECT_EQ(app.settings.index, 2u);
     EXPECT_EQ(app.last_auto_advance, harness.time);
     EXPECT_EQ(app.card_changed_at, harness.time) << "its fade starts in the frame of the step";
 }
 
 TEST_F(FrameDriver, AutomaticAdvanceWaitsOnAnEmptySelection) {
-    app.auto_scroll = true;
-    app.auto_scroll_interval = 5;
-    app.active_levels.clear();
+    app.settings.auto_scroll = true;
+    app.settings.auto_scroll_interval = 5;
+    app.settings.active_levels.clear();
     apply_filter(app);
     const double before = app.last_auto_advance;
     harness.frame_seconds = 30;
     frame();
     EXPECT_EQ(app.last_auto_advance, before);
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
 }
 
 TEST(FrameDriverStart, AutomaticAdvanceDoesNotStepAtStartUp) {
@@ -160,17 +160,17 @@ TEST(FrameDriverStart, AutomaticAdvanceDoesNotStepAtStartUp) {
     Harness fresh;
     fresh.time = 0; // the input clock starts near 0 with the program
     fresh.frame(restored);
-    EXPECT_EQ(restored.index, 2u);
+    EXPECT_EQ(restored.settings.index, 2u);
 }
 
 TEST_F(FrameDriver, EscapeLeavesFullScreenAndEndsTheFrameAtOnce) {
     frame();
     app.fullscreen = true;
-    app.index = 3; // a change made before the early end is saved a frame later
+    app.settings.index = 3; // a change made before the early end is saved a frame later
     EXPECT_EQ(frame(keys(false, true, false, true)), FrameEnd::ended_early);
     EXPECT_FALSE(app.fullscreen);
     EXPECT_EQ(harness.shell.fullscreen_requests, std::vector<bool>{false});
-    EXPECT_EQ(app.index, 3u) << "the arrow of that frame is not handled";
+    EXPECT_EQ(app.settings.index, 3u) << "the arrow of that frame is not handled";
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
     frame();
     EXPECT_EQ(parse_settings(testing::read_text(dir / "settings.json"))->index, 3u);
@@ -184,7 +184,7 @@ TEST_F(FrameDriver, SettingsAreWrittenOncePerChange) {
     EXPECT_EQ(settings_writes(), 1u);
     frame(keys(false, true, false));
     EXPECT_EQ(settings_writes(), 2u);
-    app.show_translation = false;
+    app.settings.show_translation = false;
     frame();
     EXPECT_EQ(settings_writes(), 3u);
     app.search_text = "uno"; // not remembered

@@ -97,11 +97,11 @@ TEST(NormalLayout, TopBarRightGroupRunsFromTheRightEdgeOnTheTitlesCentreLine) {
     EXPECT_EQ(screen.drawn_text(title, 22), "Dravelo");
 
     screen.click("transcription_checkbox");
-    EXPECT_FALSE(screen.app.show_transcription);
-    EXPECT_TRUE(screen.app.show_translation);
+    EXPECT_FALSE(screen.app.settings.show_transcription);
+    EXPECT_TRUE(screen.app.settings.show_translation);
     screen.click("translation_checkbox");
-    EXPECT_FALSE(screen.app.show_translation);
-    EXPECT_FALSE(screen.app.show_transcription);
+    EXPECT_FALSE(screen.app.settings.show_translation);
+    EXPECT_FALSE(screen.app.settings.show_transcription);
 }
 
 TEST(NormalLayout, ProgressAndSearchSideBySideFromSixHundredFortyPoints) {
@@ -153,14 +153,14 @@ TEST(NormalLayout, ProgressShowsThePositionInTheCurrentLevelsAccent) {
     };
     Screen screen(1200, 800, eight);
     for (const Case& c : cases) {
-        screen.app.index = c.index;
+        screen.app.settings.index = c.index;
         screen.frame();
         const ImRect bar = screen.control("progress_bar");
         EXPECT_EQ(screen.drawn_text(bar, 11), c.text) << c.index;
         EXPECT_TRUE(screen.painted(bar, c.fill)) << c.index;
     }
 
-    screen.app.active_levels.clear();
+    screen.app.settings.active_levels.clear();
     screen.type_search("x"); // rebuilds the now empty selection
     ASSERT_TRUE(screen.app.filtered.empty());
     screen.frame(); // the bar of the typing frame was drawn before the change
@@ -173,18 +173,18 @@ TEST(NormalLayout, TypingASearchRebuildsTheSelectionInCatalogOrder) {
     screen.click("shuffle_button");
     screen.click("next_button");
     screen.click("next_button");
-    ASSERT_EQ(screen.app.index, 2u);
+    ASSERT_EQ(screen.app.settings.index, 2u);
 
     screen.type_search("TR"); // matched without regard to case in both languages
     EXPECT_EQ(screen.app.search_text, "TR");
     EXPECT_EQ(spanish_of(screen.app.filtered), (std::vector<std::string>{"tres", "cuatro"}));
-    EXPECT_EQ(screen.app.index, 0u);
+    EXPECT_EQ(screen.app.settings.index, 0u);
 
     screen.click("next_button");
-    ASSERT_EQ(screen.app.index, 1u);
+    ASSERT_EQ(screen.app.settings.index, 1u);
     screen.type_search("e"); // "tre": one left
     EXPECT_EQ(spanish_of(screen.app.filtered), std::vector<std::string>{"tres"});
-    EXPECT_EQ(screen.app.index, 0u);
+    EXPECT_EQ(screen.app.settings.index, 0u);
     EXPECT_EQ(screen.drawn_text(screen.control("search_field"), 17), "TRe");
 }
 
@@ -234,9 +234,9 @@ TEST(NormalLayout, EmptySelectionShowsWhyInsteadOfTheCard) {
     };
     for (const Case& c : cases) {
         Screen screen;
-        screen.app.ui_language = c.language;
+        screen.app.settings.ui_language = c.language;
         if (!c.levels_on) {
-            screen.app.active_levels.clear();
+            screen.app.settings.active_levels.clear();
             apply_filter(screen.app);
         }
         if (c.search[0])
@@ -265,10 +265,10 @@ TEST(NavigationRow, ButtonsMoveThroughTheSelectionAndWrap) {
     for (const bool fullscreen : {false, true}) {
         Screen screen(1200, 800, numbers(), fullscreen);
         for (const Case& c : cases) {
-            screen.app.index = c.start;
+            screen.app.settings.index = c.start;
             screen.frame();
             screen.click(c.button);
-            EXPECT_EQ(screen.app.index, c.expected) << c.button << " from " << c.start;
+            EXPECT_EQ(screen.app.settings.index, c.expected) << c.button << " from " << c.start;
         }
         std::vector<std::string> shuffled = spanish_of(screen.app.filtered);
         std::sort(shuffled.begin(), shuffled.end());
@@ -426,7 +426,7 @@ TEST(Layouts, TopBarsNeverOverlapAtAnyWidth) {
     for (const UILanguage language : {UILanguage::English, UILanguage::Spanish}) {
         for (const bool fullscreen : {false, true}) {
             Screen screen(1200, 700, numbers(), fullscreen);
-            screen.app.ui_language = language;
+            screen.app.settings.ui_language = language;
             for (float width = 640; width <= 2000; width += 8) {
                 const std::string where = std::string(fullscreen ? "full-screen" : "normal") +
                                           (language == UILanguage::English ? ", English, " : ", Spanish, ") +
@@ -506,37 +506,37 @@ TEST(FullScreen, IntervalSliderSnapsToStepsOfFiveWithinRange) {
         else if (c.outside < 0)
             x = slider.Min.x + c.outside;
         screen.drag(slider.GetCenter(), ImVec2(x, centre_y(slider)));
-        EXPECT_EQ(screen.app.auto_scroll_interval, c.expected) << c.name;
+        EXPECT_EQ(screen.app.settings.auto_scroll_interval, c.expected) << c.name;
         EXPECT_EQ(screen.drawn_text(screen.control("interval_value"), 13), c.text) << c.name;
     }
 }
 
 TEST(FullScreen, PlayStartsTheTimerOneFullIntervalAhead) {
     Screen screen(1600, 900, numbers(), true);
-    screen.app.auto_scroll_interval = 10;
+    screen.app.settings.auto_scroll_interval = 10;
     EXPECT_EQ(screen.drawn_text(screen.control("play_button"), 14), "Play");
     // Long after the last automatic step the state remembers; steps that add up exactly.
     screen.harness.time = 1000;
     screen.harness.frame_seconds = 0.5;
     screen.click("play_button");
-    ASSERT_TRUE(screen.app.auto_scroll);
+    ASSERT_TRUE(screen.app.settings.auto_scroll);
     EXPECT_EQ(screen.app.last_auto_advance, screen.harness.time);
     EXPECT_EQ(screen.drawn_text(screen.control("play_button"), 14), "Play") << "text changes a frame later";
-    EXPECT_EQ(screen.app.index, 0u);
+    EXPECT_EQ(screen.app.settings.index, 0u);
 
     screen.harness.frame_seconds = 2.5;
     for (int step = 1; step <= 3; ++step) {
         screen.frame();
-        EXPECT_EQ(screen.app.index, 0u) << step * 2.5 << " seconds after";
+        EXPECT_EQ(screen.app.settings.index, 0u) << step * 2.5 << " seconds after";
     }
     EXPECT_EQ(screen.drawn_text(screen.control("play_button"), 14), "Stop");
     screen.frame();
-    EXPECT_EQ(screen.app.index, 1u) << "one interval after switching on";
+    EXPECT_EQ(screen.app.settings.index, 1u) << "one interval after switching on";
 
     screen.harness.frame_seconds = 0.5;
     const double last = screen.app.last_auto_advance;
     screen.click("play_button");
-    EXPECT_FALSE(screen.app.auto_scroll);
+    EXPECT_FALSE(screen.app.settings.auto_scroll);
     EXPECT_EQ(screen.app.last_auto_advance, last) << "stopping keeps the time";
 }
 

@@ -146,8 +146,8 @@ class SelectionRules {
 
     bool passes(const DraveloApp& app, std::size_t i, const std::string& query) const {
         const Expression& e = catalog_[i];
-        if (std::find(app.active_levels.begin(), app.active_levels.end(), e.level) ==
-            app.active_levels.end())
+        if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
+                      e.level) == app.settings.active_levels.end())
             return false;
         if (app.selected_category && e.category != *app.selected_category)
             return false;
@@ -249,7 +249,7 @@ class LongRun : public ::testing::Test {
             return false;
         const bool focus = ImGui::GetIO().WantTextInput; // what the harness hands the driver
         const std::size_t size = app.filtered.size();
-        const std::size_t before = app.index;
+        const std::size_t before = app.settings.index;
         const bool was_fullscreen = app.fullscreen;
         const double now = harness.time + harness.frame_seconds;
         const bool leaves_fullscreen = app.fullscreen && input.keys.escape;
@@ -257,7 +257,7 @@ class LongRun : public ::testing::Test {
         std::vector<Level> levels_before;
         std::string search_before;
         if (effect == Effect::refilter) {
-            levels_before = app.active_levels;
+            levels_before = app.settings.active_levels;
             search_before = app.search_text;
         }
 
@@ -302,8 +302,8 @@ class LongRun : public ::testing::Test {
             }
             if (expected != before_drag)
                 ++reached.drag_moves;
-            if (app.auto_scroll && size > 0 &&
-                now - app.last_auto_advance >= app.auto_scroll_interval) {
+            if (app.settings.auto_scroll && size > 0 &&
+                now - app.last_auto_advance >= app.settings.auto_scroll_interval) {
                 move(Effect::next);
                 advanced = true;
             }
@@ -319,17 +319,19 @@ class LongRun : public ::testing::Test {
             fail("Escape in full-screen must end the frame early, and nothing else may");
         if (leaves_fullscreen && (app.fullscreen || harness.shell.fullscreen_requests.back()))
             fail("Escape did not leave full-screen");
-        if (app.filtered.empty() ? app.index != 0 : app.index >= app.filtered.size())
-            fail("index " + std::to_string(app.index) + " outside a selection of " +
+        if (app.filtered.empty() ? app.settings.index != 0
+                                 : app.settings.index >= app.filtered.size())
+            fail("index " + std::to_string(app.settings.index) + " outside a selection of " +
                  std::to_string(app.filtered.size()));
         if (effect == Effect::refilter &&
-            (app.search_text != search_before || app.active_levels != levels_before)) {
+            (app.search_text != search_before || app.settings.active_levels != levels_before)) {
             ++reached.refilters;
             expected = 0;
         }
-        if (app.index != expected)
-            fail("index " + std::to_string(app.index) + ", expected " + std::to_string(expected) +
-                 " from " + std::to_string(before) + " of " + std::to_string(size));
+        if (app.settings.index != expected)
+            fail("index " + std::to_string(app.settings.index) + ", expected " +
+                 std::to_string(expected) + " from " + std::to_string(before) + " of " +
+                 std::to_string(size));
         if (app.drag_distance != expected_drag)
             fail("drag distance " + std::to_string(app.drag_distance) + ", expected " +
                  std::to_string(expected_drag));
@@ -340,9 +342,9 @@ class LongRun : public ::testing::Test {
         }
         if (shuffled && sorted_spanish() != before_shuffle)
             fail("a shuffle changed what is selected");
-        if (!(app.auto_scroll_interval >= 5 && app.auto_scroll_interval <= 60) ||
-            std::fmod(app.auto_scroll_interval, 5.0f) != 0)
-            fail("interval " + std::to_string(app.auto_scroll_interval));
+        if (!(app.settings.auto_scroll_interval >= 5 && app.settings.auto_scroll_interval <= 60) ||
+            std::fmod(app.settings.auto_scroll_interval, 5.0f) != 0)
+            fail("interval " + std::to_string(app.settings.auto_scroll_interval));
         check_levels();
         if (const std::string problem = rules.problem(app); !problem.empty())
             fail("selection: " + problem);
@@ -386,7 +388,7 @@ class LongRun : public ::testing::Test {
         ImTextStrToUtf8(typed.data(), static_cast<int>(typed.size()), state->TextW.Data,
                         state->TextW.Data + state->CurLenW);
         typed.resize(std::char_traits<char>::length(typed.c_str()));
-        const auto stored = app.notes.find(app.filtered[app.index].spanish);
+        const auto stored = app.notes.find(app.filtered[app.settings.index].spanish);
         const bool blank = trim(typed).empty();
         if (blank ? stored != app.notes.end()
                   : stored == app.notes.end() || stored->second != typed)
@@ -394,7 +396,7 @@ class LongRun : public ::testing::Test {
     }
 
     void check_levels() {
-        std::vector<Level> levels = app.active_levels;
+        std::vector<Level> levels = app.settings.active_levels;
         std::sort(levels.begin(), levels.end());
         if (levels.empty() || std::adjacent_find(levels.begin(), levels.end()) != levels.end())
             fail("active levels empty or repeated");
@@ -463,12 +465,12 @@ class LongRun : public ::testing::Test {
         input.keys.left = which == 0;
         input.keys.right = which == 1;
         input.keys.s = which == 2;
-        const std::size_t before = app.index;
+        const std::size_t before = app.settings.index;
         if (which == 2)
             step(input);
         else
             press(which == 0 ? left_slot : right_slot, input, Effect::none);
-        reached.key_moves += app.index != before ? 1 : 0;
+        reached.key_moves += app.settings.index != before ? 1 : 0;
     }
 
     void drag() {
@@ -500,21 +502,22 @@ class LongRun : public ::testing::Test {
         const int which = pick(3);
         const char* names[] = {"previous_button", "next_button", "shuffle_button"};
         const Effect effects[] = {Effect::previous, Effect::next, Effect::shuffle};
-        const std::size_t before = app.index;
+        const std::size_t before = app.settings.index;
         if (!click(names[which], effects[which]))
             return idle();
-        reached.button_moves += app.index != before ? 1 : 0;
+        reached.button_moves += app.settings.index != before ? 1 : 0;
     }
 
     void level_chip() {
         // The shipped catalog has A1 entries only: A1 off empties the selection, which a
         // person would soon undo.
-        const bool a1_off = std::find(app.active_levels.begin(), app.active_levels.end(),
-                                      Level::A1) == app.active_levels.end();
+        const bool a1_off =
+            std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
+                      Level::A1) == app.settings.active_levels.end();
         const Level level =
             a1_off && chance(0.7) ? Level::A1 : all_levels[static_cast<std::size_t>(pick(4))];
         const std::string name = "level_chip_" + std::string(level_name(level));
-        std::vector<Level> expected = app.active_levels;
+        std::vector<Level> expected = app.settings.active_levels;
         const bool active = std::find(expected.begin(), expected.end(), level) != expected.end();
         if (!active)
             expected.push_back(level);
@@ -522,7 +525,7 @@ class LongRun : public ::testing::Test {
             std::erase(expected, level);
         if (!click(name.c_str(), Effect::refilter))
             return idle();
-        std::vector<Level> levels = app.active_levels;
+        std::vector<Level> levels = app.settings.active_levels;
         std::sort(levels.begin(), levels.end());
         std::sort(expected.begin(), expected.end());
         if (levels != expected)
@@ -530,17 +533,17 @@ class LongRun : public ::testing::Test {
     }
 
     void check_box() {
-        const std::pair<const char*, bool DraveloApp::*> boxes[] = {
-            {"transcription_checkbox", &DraveloApp::show_transcription},
-            {"translation_checkbox", &DraveloApp::show_translation},
-            {"transcription_toggle", &DraveloApp::show_transcription},
-            {"translation_toggle", &DraveloApp::show_translation},
-            {"auto_scroll_toggle", &DraveloApp::auto_scroll}};
+        const std::pair<const char*, bool Settings::*> boxes[] = {
+            {"transcription_checkbox", &Settings::show_transcription},
+            {"translation_checkbox", &Settings::show_translation},
+            {"transcription_toggle", &Settings::show_transcription},
+            {"translation_toggle", &Settings::show_translation},
+            {"auto_scroll_toggle", &Settings::auto_scroll}};
         const auto& [name, field] = boxes[pick(5)];
-        const bool before = app.*field;
+        const bool before = app.settings.*field;
         if (!click(name))
             return idle();
-        if (app.*field == before)
+        if (app.settings.*field == before)
             fail(std::string(name) + " did not flip its field");
     }
 
@@ -550,7 +553,7 @@ class LongRun : public ::testing::Test {
             return idle();
         const UILanguage expected = spanish ? UILanguage::Spanish : UILanguage::English;
         reached.language_switches += 1;
-        if (app.ui_language != expected)
+        if (app.settings.ui_language != expected)
             fail("the language button did not set its language");
     }
 
@@ -647,7 +650,8 @@ class LongRun : public ::testing::Test {
 
     // Auto-scroll on, then a few frames seconds apart so that the timer fires.
     void automatic_advance() {
-        if (!app.auto_scroll && !click(app.fullscreen ? "play_button" : "auto_scroll_toggle"))
+        if (!app.settings.auto_scroll &&
+            !click(app.fullscreen ? "play_button" : "auto_scroll_toggle"))
             return idle();
         const double steps[] = {0.5, 2, 5, 9, 17, 33, 61};
         harness.frame_seconds = steps[pick(std::size(steps))];
@@ -660,7 +664,7 @@ class LongRun : public ::testing::Test {
     }
 
     void interval() {
-        const float before = app.auto_scroll_interval;
+        const float before = app.settings.auto_scroll_interval;
         if (!app.fullscreen && chance(0.5) && reachable("interval_field")) {
             const char* typed[] = {"75", "3", "22", "-10", "0", "40", "1000", "7", "-", "5"};
             click("interval_field");
@@ -692,7 +696,7 @@ class LongRun : public ::testing::Test {
         } else {
             return idle();
         }
-        reached.interval_changes += app.auto_scroll_interval != before ? 1 : 0;
+        reached.interval_changes += app.settings.auto_scroll_interval != before ? 1 : 0;
     }
 
     // Frames without input, the pointer wandering over whatever is there.
@@ -785,14 +789,15 @@ TEST_F(LongRun, ScriptedSessionKeepsItsRulesItsFilesAndItsMemory) {
     // A new start from the same directory comes back as this run left off.
     const DraveloApp restarted = create_app(catalog, dir.path);
     EXPECT_EQ(restarted.notes, app.notes);
-    EXPECT_EQ(restarted.ui_language, app.ui_language);
-    EXPECT_EQ(restarted.show_transcription, app.show_transcription);
-    EXPECT_EQ(restarted.show_translation, app.show_translation);
-    EXPECT_EQ(restarted.active_levels, app.active_levels);
-    EXPECT_EQ(restarted.auto_scroll, app.auto_scroll);
-    EXPECT_EQ(restarted.auto_scroll_interval, app.auto_scroll_interval);
-    EXPECT_EQ(restarted.index,
-              std::min(app.index, restarted.filtered.empty() ? 0 : restarted.filtered.size() - 1));
+    EXPECT_EQ(restarted.settings.ui_language, app.settings.ui_language);
+    EXPECT_EQ(restarted.settings.show_transcription, app.settings.show_transcription);
+    EXPECT_EQ(restarted.settings.show_translation, app.settings.show_translation);
+    EXPECT_EQ(restarted.settings.active_levels, app.settings.active_levels);
+    EXPECT_EQ(restarted.settings.auto_scroll, app.settings.auto_scroll);
+    EXPECT_EQ(restarted.settings.auto_scroll_interval, app.settings.auto_scroll_interval);
+    EXPECT_EQ(restarted.settings.index,
+              std::min(app.settings.index,
+                       restarted.filtered.empty() ? 0 : restarted.filtered.size() - 1));
 
     if (requested >= default_frames && !HasFailure()) {
         for (const auto& [what, count] : {std::pair{"key moves", reached.key_moves},

@@ -108,7 +108,7 @@ class SidePanel : public ::testing::Test {
 };
 
 TEST_F(SidePanel, ChipsCountTheWholeCatalogWhateverTheFilters) {
-    app.active_levels = {Level::A1};
+    app.settings.active_levels = {Level::A1};
     app.selected_category = "Comida";
     app.search_text = "pan";
     apply_filter(app);
@@ -157,11 +157,11 @@ TEST_F(SidePanel, ClickingAChipSwitchesItsLevel) {
         {"a doubled level alone empties the levels", {Level::B1, Level::B1}, Level::B1, {}, true},
     };
     for (const Case& c : cases) {
-        app.active_levels = c.start;
+        app.settings.active_levels = c.start;
         apply_filter(app);
         app.filtered.push_back(entry("sentinel")); // survives only when nothing rebuilds the selection
         click("level_chip_" + std::string(level_name(c.clicked)));
-        EXPECT_EQ(app.active_levels, c.expected) << c.name;
+        EXPECT_EQ(app.settings.active_levels, c.expected) << c.name;
         const std::vector<std::string> filtered = spanish_of(app.filtered);
         if (!c.rebuilds) {
             EXPECT_EQ(filtered.back(), "sentinel") << c.name;
@@ -172,7 +172,7 @@ TEST_F(SidePanel, ClickingAChipSwitchesItsLevel) {
             if (std::find(c.expected.begin(), c.expected.end(), e.level) != c.expected.end())
                 expected.push_back(e.spanish);
         EXPECT_EQ(filtered, expected) << c.name;
-        EXPECT_EQ(app.index, 0u) << c.name;
+        EXPECT_EQ(app.settings.index, 0u) << c.name;
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(SidePanel, DropDownEntriesFollowTheInterfaceLanguage) {
           {"category_entry_Transición", "Transición · Transición (1)"}}},
     };
     for (const Case& c : cases) {
-        app.ui_language = c.language;
+        app.settings.ui_language = c.language;
         frame();
         open_dropdown();
         float previous_bottom = rect("category_dropdown").Max.y;
@@ -253,7 +253,7 @@ TEST_F(SidePanel, DropDownEntriesFollowTheInterfaceLanguage) {
 }
 
 TEST_F(SidePanel, ChoosingACategoryFiltersAndShowsItAsStored) {
-    app.ui_language = UILanguage::English;
+    app.settings.ui_language = UILanguage::English;
     choose_category("category_entry_Transición");
     EXPECT_EQ(app.selected_category, "Transición");
     EXPECT_EQ(spanish_of(app.filtered), std::vector<std::string>{"ya"});
@@ -273,22 +273,22 @@ TEST_F(SidePanel, ChoosingACategoryFiltersAndShowsItAsStored) {
 TEST_F(SidePanel, ChoosingTheSameCategoryAgainReturnsToTheFirstCard) {
     choose_category("category_entry_Comida");
     ASSERT_EQ(app.filtered.size(), 4u);
-    app.index = 2;
+    app.settings.index = 2;
     choose_category("category_entry_Comida");
     EXPECT_EQ(app.selected_category, "Comida");
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
 
     choose_category("category_entry_all");
-    app.index = 5;
+    app.settings.index = 5;
     choose_category("category_entry_all");
-    EXPECT_EQ(app.index, 0u) << "\"All categories\" rebuilds too";
+    EXPECT_EQ(app.settings.index, 0u) << "\"All categories\" rebuilds too";
 }
 
 TEST_F(SidePanel, ACategoryOfSwitchedOffLevelsStaysChosenButLeavesTheList) {
     choose_category("category_entry_Transicion"); // B1 and B2 only
     click("level_chip_B1");
     click("level_chip_B2");
-    EXPECT_EQ(app.active_levels, (std::vector<Level>{Level::A1, Level::A2}));
+    EXPECT_EQ(app.settings.active_levels, (std::vector<Level>{Level::A1, Level::A2}));
     EXPECT_EQ(app.selected_category, "Transicion");
     EXPECT_TRUE(app.filtered.empty());
     EXPECT_EQ(text_of("category_dropdown"), "Transicion");
@@ -318,50 +318,51 @@ TEST_F(SidePanel, LanguageButtonsSwitchTheTextsFromTheNextFrame) {
             EXPECT_EQ(text_of(t.control), without_spaces(language == UILanguage::English ? t.english : t.spanish))
                 << t.control << " " << when;
     };
-    ASSERT_EQ(app.ui_language, UILanguage::English);
+    ASSERT_EQ(app.settings.ui_language, UILanguage::English);
     expect_texts(UILanguage::English, "at start");
 
     click("language_spanish");
-    EXPECT_EQ(app.ui_language, UILanguage::Spanish);
+    EXPECT_EQ(app.settings.ui_language, UILanguage::Spanish);
     expect_texts(UILanguage::English, "in the frame of the click");
     frame();
     expect_texts(UILanguage::Spanish, "in the next frame");
 
     click("language_english");
-    EXPECT_EQ(app.ui_language, UILanguage::English);
+    EXPECT_EQ(app.settings.ui_language, UILanguage::English);
     frame();
     expect_texts(UILanguage::English, "after switching back");
 }
 
 TEST_F(SidePanel, CheckBoxesFlipTheirFields) {
-    const std::pair<const char*, bool DraveloApp::*> boxes[] = {{"auto_scroll_toggle", &DraveloApp::auto_scroll},
-                                                                {"transcription_toggle", &DraveloApp::show_transcription},
-                                                                {"translation_toggle", &DraveloApp::show_translation}};
+    const std::pair<const char*, bool Settings::*> boxes[] = {
+        {"auto_scroll_toggle", &Settings::auto_scroll},
+        {"transcription_toggle", &Settings::show_transcription},
+        {"translation_toggle", &Settings::show_translation}};
     for (const auto& [name, field] : boxes) {
-        const bool before = app.*field;
+        const bool before = app.settings.*field;
         click(name);
-        EXPECT_EQ(app.*field, !before) << name;
+        EXPECT_EQ(app.settings.*field, !before) << name;
         click(name);
-        EXPECT_EQ(app.*field, before) << name;
+        EXPECT_EQ(app.settings.*field, before) << name;
     }
     EXPECT_EQ(text_of("auto_scroll_toggle"), "Auto-scroll");
 }
 
 TEST_F(SidePanel, SwitchingAutoScrollOnWaitsAWholeInterval) {
-    app.auto_scroll_interval = 10;
+    app.settings.auto_scroll_interval = 10;
     harness.frame_seconds = 30; // long after any earlier step
     frame();
     harness.frame_seconds = 1.0 / 60.0;
     click("auto_scroll_toggle");
-    ASSERT_TRUE(app.auto_scroll);
+    ASSERT_TRUE(app.settings.auto_scroll);
     const double switched_on = app.last_auto_advance;
     EXPECT_EQ(switched_on, app.frame_time) << "set in the frame of the click";
     harness.frame_seconds = 9.9;
     frame();
-    EXPECT_EQ(app.index, 0u) << "no jump right after switching on";
+    EXPECT_EQ(app.settings.index, 0u) << "no jump right after switching on";
     harness.frame_seconds = 0.2;
     frame();
-    EXPECT_EQ(app.index, 1u) << "the first step one interval later";
+    EXPECT_EQ(app.settings.index, 1u) << "the first step one interval later";
 }
 
 TEST_F(SidePanel, DraggingTheSliderGivesOnlyWholeSteps) {
@@ -375,14 +376,14 @@ TEST_F(SidePanel, DraggingTheSliderGivesOnlyWholeSteps) {
     for (float x = slider.Min.x - 10; x <= slider.Max.x + 10; x += 2) {
         io.MousePos.x = x;
         frame();
-        const float value = app.auto_scroll_interval;
+        const float value = app.settings.auto_scroll_interval;
         EXPECT_EQ(std::fmod(value, 5.0f), 0) << "at x " << x;
         seen.insert(value);
     }
     io.MouseDown[0] = false;
     frame();
     EXPECT_EQ(seen, (std::set<float>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
-    EXPECT_EQ(app.auto_scroll_interval, 60);
+    EXPECT_EQ(app.settings.auto_scroll_interval, 60);
     EXPECT_EQ(text_of("interval_field"), "60");
 }
 
@@ -399,10 +400,10 @@ TEST_F(SidePanel, TypedIntervalIsClampedAndSnapped) {
         click("interval_field");
         ImGui::GetIO().AddInputCharactersUTF8(c.typed);
         frame();
-        EXPECT_EQ(app.auto_scroll_interval, c.expected) << c.typed;
+        EXPECT_EQ(app.settings.auto_scroll_interval, c.expected) << c.typed;
         click("levels_heading"); // leaves the field
         frame();
-        EXPECT_EQ(app.auto_scroll_interval, c.expected) << c.typed;
+        EXPECT_EQ(app.settings.auto_scroll_interval, c.expected) << c.typed;
         EXPECT_EQ(text_of("interval_field"), std::to_string(static_cast<int>(c.expected))) << c.typed;
     }
 }
@@ -447,7 +448,7 @@ TEST_F(SidePanel, ExportWritesTheFileAndShowsTheMessage) {
 
     for (const Case& c : cases) {
         std::filesystem::remove(file);
-        app.ui_language = c.language;
+        app.settings.ui_language = c.language;
         app.notes = c.notes;
         app.base_dir = c.base_dir;
         frame();

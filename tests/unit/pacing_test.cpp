@@ -33,7 +33,7 @@ TEST(Pacing, FullPaceWhileAnythingMoves) {
 
     // A control moved the card after the driver looked: its fade starts next frame,
     // which must come at once, not an idle period later.
-    app.index = 1;
+    app.settings.index = 1;
     EXPECT_TRUE(needs_full_pace(app, {.frame_time = 101})) << "change not yet noticed";
 }
 
@@ -41,8 +41,8 @@ TEST(Pacing, TheAutomaticAdvanceIsNeverLate) {
     DraveloApp app;
     app.catalog = {testing::entry("uno"), testing::entry("dos")};
     apply_filter(app);
-    app.auto_scroll = true;
-    app.auto_scroll_interval = 10;
+    app.settings.auto_scroll = true;
+    app.settings.auto_scroll_interval = 10;
     app.last_auto_advance = 50;
     struct Case {
         double frame_time, next;
@@ -51,7 +51,7 @@ TEST(Pacing, TheAutomaticAdvanceIsNeverLate) {
         EXPECT_DOUBLE_EQ(plan_next_frame(app, {.frame_time = c.frame_time}).next_frame_time, c.next)
             << c.frame_time;
 
-    app.active_levels.clear();
+    app.settings.active_levels.clear();
     apply_filter(app); // nothing to advance through
     EXPECT_DOUBLE_EQ(plan_next_frame(app, {.frame_time = 59.95}).next_frame_time, 60.05);
 }

@@ -63,13 +63,13 @@ TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
     };
     for (Case& c : cases) {
         DraveloApp app = app_with_catalog();
-        app.active_levels = c.levels;
+        app.settings.active_levels = c.levels;
         app.selected_category = c.category;
         app.search_text = c.search;
-        app.index = 3;
+        app.settings.index = 3;
         apply_filter(app);
         EXPECT_EQ(spanish_of(app.filtered), c.expected) << c.name;
-        EXPECT_EQ(app.index, 0u) << c.name;
+        EXPECT_EQ(app.settings.index, 0u) << c.name;
     }
 }
 
@@ -87,12 +87,12 @@ TEST(ApplyFilter, BringsBackCatalogOrderAfterAShuffle) {
     apply_filter(app);
     for (int i = 0; i < 20 && spanish_of(app.filtered)[0] == "Hola"; ++i)
         shuffle_cards(app);
-    app.index = 2;
+    app.settings.index = 2;
     app.search_text = "a";
     apply_filter(app);
     EXPECT_EQ(spanish_of(app.filtered),
               (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}));
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
 }
 
 TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
@@ -105,31 +105,31 @@ TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
                  {previous_card, 5}, {previous_card, 4}};
     for (const Step& step : steps) {
         step.move(app);
-        EXPECT_EQ(app.index, step.expected);
+        EXPECT_EQ(app.settings.index, step.expected);
     }
 
-    app.active_levels.clear();
+    app.settings.active_levels.clear();
     apply_filter(app);
     next_card(app);
     previous_card(app);
     shuffle_cards(app);
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
     EXPECT_TRUE(app.filtered.empty());
 }
 
 TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
     DraveloApp app = app_with_catalog();
     apply_filter(app);
-    app.index = 3;
+    app.settings.index = 3;
     shuffle_cards(app);
-    EXPECT_EQ(app.index, 0u);
+    EXPECT_EQ(app.settings.index, 0u);
     auto shuffled = spanish_of(app.filtered);
     auto original = spanish_of(app.catalog);
     std::sort(shuffled.begin(), shuffled.end());
     std::sort(original.begin(), original.end());
     EXPECT_EQ(shuffled, original);
 
-    app.active_levels = {Level::B2};
+    app.settings.active_levels = {Level::B2};
     apply_filter(app);
     shuffle_cards(app);
     EXPECT_EQ(spanish_of(app.filtered), Texts{"La estación"});
