@@ -32,8 +32,8 @@ struct KillRun {
 };
 
 // Forks savers that alternate `save(0)` and `save(1)` on `name` in `dir`, kills each
-// after 0-3 ms (longer where one save takes over 1 ms), and checks the file after every kill. The file holds `versions[0]`
-// to begin with. Stops after `kills` kills, however long they take: a busy machine
+// after 0-3 ms (longer where one save takes over 1 ms), and checks the file after
+// every kill. The file holds `versions[0]` to begin with. Stops after `kills` kills, however long they take: a busy machine
 // makes the run slower, never weaker.
 KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                           const std::function<void(int)>& save, const std::string (&versions)[2],
@@ -49,11 +49,16 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
     save(0); // back to the first version, as the run expects
     const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(
                               std::chrono::steady_clock::now() - timing_start) / 2;
-    std::uniform_int_distribution<long> delay_us(0, std::max<long>(3000, 3 * one_save.count()));
+    long longest_delay_us = std::max<long>(3000, 3 * one_save.count());
     const std::string temporary_prefix = name + ".tmp-";
 
     KillRun run;
     while (run.kills < kills) {
+        // Saves slower than when timed (a machine busy with other tests): the kills
+        // spread further until the saver is seen to finish one.
+        if (run.kills > 0 && run.kills % 25 == 0 && (run.saw_first == 0 || run.saw_second == 0))
+            longest_delay_us *= 2;
+        std::uniform_int_distribution<long> delay_us(0, longest_delay_us);
         std::fflush(nullptr); // nothing buffered may be written twice by the child
         const pid_t child = ::fork();
         if (child < 0) {
