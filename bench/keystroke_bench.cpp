@@ -70,8 +70,10 @@ void note_change_with_save(benchmark::State& state) {
     // Alternating the last character: every keystroke is a real change.
     const std::string texts[2] = {note_text(300, '!'), note_text(300, '?')};
     std::size_t turn = 0;
-    for (auto _ : state)
-        change_note(notes, file, key, texts[turn++ % 2]);
+    for (auto _ : state) {
+        change_note(notes, key, texts[turn++ % 2]);
+        save_notes(notes, file);
+    }
     state.counters["notes"] = static_cast<double>(notes.size());
     state.counters["file_bytes"] = static_cast<double>(format_notes(notes).size());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comments/notes_export.h"
 #include "comments/notes_store.h"
 #include "data/expression.h"
 #include "files/file_io.h"
@@ -37,7 +38,10 @@ struct DraveloApp {
     bool fullscreen = false;
     float drag_distance = 0; // points moved while a pointer button is held
     Notes notes;
-    std::optional<std::string> export_status;
+    bool notes_changed = false; // by the editor in this frame: saved after drawing
+    bool notes_saved = true;    // whether the last save of the notes succeeded
+    bool export_requested = false;
+    std::optional<ExportResult> last_export;
     std::optional<Settings> last_saved_settings;
 
     // Where the program keeps its files: the executable's directory, when known.

@@ -5,9 +5,9 @@
 
 #include <imgui.h>
 
+#include "app/file_writes.h"
 #include "app/selection.h"
 #include "labels/labels.h"
-#include "settings/settings_writer.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
 #include "ui/fullscreen_layout.h"
@@ -134,7 +134,7 @@ FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell)
 
     lay_out(app, labels, shell);
 
-    save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file);
+    write_changed_files(app);
     return FrameEnd::completed;
 }
 

@@ -39,13 +39,6 @@ void append_entry(std::string& out, const Expression& expression, std::string_vi
     out += "\n---\n\n";
 }
 
-// Replaces the first "{}" in `text`.
-std::string fill_placeholder(std::string text, std::string_view value) {
-    if (const std::size_t at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
 } // namespace
 
 ExportDocument build_export_document(const std::vector<Expression>& catalog, const Notes& notes,
@@ -71,19 +64,14 @@ std::string export_file_name(std::string_view date) {
     return "notes_export_" + std::string(date) + ".md";
 }
 
-std::optional<std::string> export_notes(const std::vector<Expression>& catalog, const Notes& notes,
-                                        const std::optional<std::filesystem::path>& dir,
-                                        const Labels& labels) {
+std::optional<ExportResult> export_notes(const std::vector<Expression>& catalog, const Notes& notes,
+                                         const std::optional<std::filesystem::path>& dir) {
     if (!dir)
         return std::nullopt;
-    const std::filesystem::path path = *dir / export_file_name(today_string());
-    const ExportDocument document = build_export_document(catalog, notes, today_string());
-    if (!write_file_atomically(path, document.text))
-        return labels.export_failed;
-    if (document.exported_notes == 0)
-        return labels.no_notes;
-    return fill_placeholder(fill_placeholder(labels.export_done, std::to_string(document.exported_notes)),
-                            to_valid_utf8(path.native()));
+    const std::string date = today_string();
+    const std::filesystem::path path = *dir / export_file_name(date);
+    const ExportDocument document = build_export_document(catalog, notes, date);
+    return ExportResult{write_file_atomically(path, document.text), document.exported_notes, path};
 }
 
 } // namespace dravelo

@@ -9,7 +9,6 @@
 
 #include "comments/notes_store.h"
 #include "data/expression.h"
-#include "labels/labels.h"
 
 namespace dravelo {
 
@@ -25,10 +24,15 @@ ExportDocument build_export_document(const std::vector<Expression>& catalog, con
 // "notes_export_<date>.md".
 std::string export_file_name(std::string_view date);
 
-// Writes the export into `dir` and returns the message for the user in the
-// language of `labels`; nothing when there is no directory to write to.
-std::optional<std::string> export_notes(const std::vector<Expression>& catalog, const Notes& notes,
-                                        const std::optional<std::filesystem::path>& dir,
-                                        const Labels& labels);
+// What an export did: how many notes it wrote to which file, or that it failed.
+struct ExportResult {
+    bool written = false;
+    std::size_t exported_notes = 0; // 0: the file says there are no notes yet
+    std::filesystem::path path;
+};
+
+// Writes the export into `dir`; nothing when there is no directory to write to.
+std::optional<ExportResult> export_notes(const std::vector<Expression>& catalog, const Notes& notes,
+                                         const std::optional<std::filesystem::path>& dir);
 
 } // namespace dravelo

@@ -62,19 +62,17 @@ std::string format_notes(const Notes& notes) {
     return out;
 }
 
-void save_notes(const Notes& notes, DataFile& file) {
-    if (file.path)
-        replace_data_file(file, format_notes(notes));
+bool save_notes(const Notes& notes, DataFile& file) {
+    return file.path && replace_data_file(file, format_notes(notes));
 }
 
-void change_note(Notes& notes, DataFile& file, std::string_view key, std::string_view text) {
+void change_note(Notes& notes, std::string_view key, std::string_view text) {
     if (trim(text).empty()) {
         if (const auto found = notes.find(key); found != notes.end())
             notes.erase(found);
     } else {
         notes.insert_or_assign(std::string(key), std::string(text));
     }
-    save_notes(notes, file);
 }
 
 } // namespace dravelo

@@ -27,11 +27,11 @@ Notes read_notes(DataFile& file);
 // The file's canonical text: two-space indent, no newline at the end.
 std::string format_notes(const Notes& notes);
 
-// Writes the whole map; a failure is silent and the next change tries again.
-void save_notes(const Notes& notes, DataFile& file);
+// Writes the whole map; false when it could not be written (or has nowhere to go).
+bool save_notes(const Notes& notes, DataFile& file);
 
-// What the note editor calls on every change: a note that is blank once trimmed
-// is removed, any other is stored untrimmed; the file is saved either way.
-void change_note(Notes& notes, DataFile& file, std::string_view key, std::string_view text);
+// What a change in the note editor does to the map: a note that is blank once
+// trimmed is removed, any other is stored untrimmed.
+void change_note(Notes& notes, std::string_view key, std::string_view text);
 
 } // namespace dravelo

@@ -124,8 +124,10 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
     const std::size_t length = count_code_points(buffer);
     if (length > note_limit)
         buffer.resize(first_code_points(buffer, note_limit).size());
-    if (changed)
-        change_note(app.notes, app.notes_file, expression.spanish, buffer);
+    if (changed) {
+        change_note(app.notes, expression.spanish, buffer);
+        app.notes_changed = true;
+    }
 
     space_down(4);
     const std::string counter = std::to_string(length) + "/" + std::to_string(note_limit);

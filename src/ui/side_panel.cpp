@@ -3,6 +3,7 @@
 #include "ui/side_panel.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include <imgui.h>
@@ -10,6 +11,7 @@
 #include "app/selection.h"
 #include "comments/notes_export.h"
 #include "settings/settings.h"
+#include "text/unicode.h"
 #include "theme/palette.h"
 #include "ui/category_dropdown.h"
 #include "ui/images.h"
@@ -77,17 +79,22 @@ void draw_interval(DraveloApp& app, WindowShell& shell) {
     note_item(shell, "interval_field");
 }
 
+// Replaces the first "{}" in `text`.
+std::string fill_placeholder(std::string text, std::string_view value) {
+    if (const std::size_t at = text.find("{}"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
 void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    // The frame driver writes the file after drawing; its outcome shows from the next frame.
     if (button(shell, "export_button", ButtonContent{.text = labels.export_button, .text_size = 12},
-               ImVec2(full_width(), 28))) {
-        // No directory to write to: the previous message stays.
-        if (std::optional<std::string> status = export_notes(app.catalog, app.notes, app.base_dir, labels))
-            app.export_status = std::move(*status);
-    }
+               ImVec2(full_width(), 28)))
+        app.export_requested = true;
     note_item(shell, "export_button");
-    if (app.export_status) {
+    if (app.last_export) {
         space_down(6);
-        wrapped_label(*app.export_status, 10, palette::text_tertiary);
+        wrapped_label(export_message(*app.last_export, labels), 10, palette::text_tertiary);
         note_item(shell, "export_status");
     }
 }
@@ -134,6 +141,16 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
 }
 
 } // namespace
+
+std::string export_message(const ExportResult& result, const Labels& labels) {
+    if (!result.written)
+        return labels.export_failed;
+    if (result.exported_notes == 0)
+        return labels.no_notes;
+    return fill_placeholder(
+        fill_placeholder(labels.export_done, std::to_string(result.exported_notes)),
+        to_valid_utf8(result.path.native()));
+}
 
 void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     draw_logo(shell);

@@ -2,6 +2,8 @@
 // full-screen and the export of notes.
 #pragma once
 
+#include <string>
+
 #include "app/dravelo_app.h"
 #include "app/window_shell.h"
 #include "labels/labels.h"
@@ -9,5 +11,8 @@
 namespace dravelo {
 
 void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell);
+
+// The line under the export button, in the language of `labels`.
+std::string export_message(const ExportResult& result, const Labels& labels);
 
 } // namespace dravelo

@@ -12,6 +12,7 @@
 #include <imgui_internal.h>
 
 #include "app/factory.h"
+#include "app/file_writes.h"
 #include "comments/notes_store.h"
 #include "labels/labels.h"
 #include "support/fixtures.h"
@@ -189,6 +190,7 @@ class Card : public ::testing::Test {
                           labels_for(app.settings.ui_language), harness.shell, size);
             },
             mouse, down);
+        write_changed_files(app); // as the frame driver does after drawing
     }
 
     // The input clock of these frames: ImGui's own, which advances with each frame.

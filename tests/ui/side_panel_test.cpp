@@ -22,6 +22,7 @@
 #include "ui/draw_probe.h"
 #include "ui/harness.h"
 #include "ui/layout_math.h"
+#include "ui/side_panel.h"
 
 namespace dravelo {
 namespace {
@@ -453,7 +454,9 @@ TEST_F(SidePanel, ExportWritesTheFileAndShowsTheMessage) {
         app.base_dir = c.base_dir;
         frame();
         click("export_button");
-        EXPECT_EQ(app.export_status, c.expected_status) << c.name;
+        ASSERT_TRUE(app.last_export) << c.name;
+        EXPECT_EQ(export_message(*app.last_export, labels_for(c.language)), c.expected_status)
+            << c.name;
         if (c.expected_file_end.empty()) {
             EXPECT_FALSE(std::filesystem::exists(file)) << c.name;
         } else {

@@ -89,34 +89,41 @@ TEST(ExportDocument, NotesAreTrimmedSplitAndInCatalogOrder) {
     EXPECT_NE(text.find("**Note:**\n\n> first\n> \n> second\rinside\n\n---\n"), std::string::npos) << text;
 }
 
-TEST(ExportNotes, WritesTheDatedFileAndReportsInTheLabelsLanguage) {
+TEST(ExportNotes, WritesTheDatedFileAndReportsWhatItWrote) {
     TempDir dir;
     const std::string date = today_string();
     const auto path = dir / ("notes_export_" + date + ".md");
     const Notes notes{{"Hola", "a"}};
 
-    const auto english = export_notes({hola()}, notes, dir.path, labels_for(UILanguage::English));
-    EXPECT_EQ(english, "Exported 1 notes to " + path.string());
-    const std::string first = read_text(path);
-    EXPECT_NE(first.find("*Generated: " + date + "*"), std::string::npos);
+    const std::optional<ExportResult> first = export_notes({hola()}, notes, dir.path);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->written);
+    EXPECT_EQ(first->exported_notes, 1u);
+    EXPECT_EQ(first->path, path);
+    const std::string first_text = read_text(path);
+    EXPECT_NE(first_text.find("*Generated: " + date + "*"), std::string::npos);
 
-    const auto spanish = export_notes({hola()}, notes, dir.path, labels_for(UILanguage::Spanish));
-    EXPECT_EQ(spanish, "Exportadas 1 notas a " + path.string());
-    EXPECT_EQ(read_text(path), first) << "same day, same content";
+    const std::optional<ExportResult> again = export_notes({hola()}, notes, dir.path);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->written);
+    EXPECT_EQ(read_text(path), first_text) << "same day, same content";
 
-    EXPECT_EQ(export_notes({hola()}, {}, dir.path, labels_for(UILanguage::Spanish)), "No hay notas todavía");
+    const std::optional<ExportResult> empty = export_notes({hola()}, {}, dir.path);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->written);
+    EXPECT_EQ(empty->exported_notes, 0u);
     EXPECT_EQ(read_text(path), build_export_document({hola()}, {}, date).text);
 }
 
 TEST(ExportNotes, FailureAndMissingDirectory) {
     TempDir dir;
     std::filesystem::create_directory(dir / ("notes_export_" + today_string() + ".md"));
-    EXPECT_EQ(export_notes({hola()}, {{"Hola", "a"}}, dir.path, labels_for(UILanguage::English)),
-              "Export failed");
-    EXPECT_EQ(export_notes({hola()}, {{"Hola", "a"}}, dir / "missing", labels_for(UILanguage::Spanish)),
-              "Error al exportar");
-    EXPECT_EQ(export_notes({hola()}, {{"Hola", "a"}}, std::nullopt, labels_for(UILanguage::English)),
-              std::nullopt);
+    for (const std::filesystem::path& blocked : {dir.path, dir / "missing"}) {
+        const std::optional<ExportResult> result = export_notes({hola()}, {{"Hola", "a"}}, blocked);
+        ASSERT_TRUE(result) << blocked;
+        EXPECT_FALSE(result->written) << blocked;
+    }
+    EXPECT_FALSE(export_notes({hola()}, {{"Hola", "a"}}, std::nullopt));
 }
 
 TEST(TodayString, UtcDateWithClockBeforeEpochAsEpoch) {

@@ -98,7 +98,8 @@ TEST(NoteChange, StoresUntrimmedRemovesBlankAndAlwaysSaves) {
     };
     for (const Step& step : steps) {
         std::filesystem::remove(dir / "comments.json");
-        change_note(notes, file, step.key, step.text);
+        change_note(notes, step.key, step.text);
+        EXPECT_TRUE(save_notes(notes, file));
         EXPECT_EQ(notes, step.expected) << step.key << " / " << step.text;
         EXPECT_EQ(read_text(dir / "comments.json"), format_notes(step.expected)) << step.key;
     }
@@ -109,7 +110,8 @@ TEST(NoteChange, FirstSaveKeepsAnUnreadableFile) {
     write_text(dir / "comments.json", R"({"notes": {"Hola": "hand edited", }})");
     DataFile file{dir / "comments.json", false};
     Notes notes = read_notes(file);
-    change_note(notes, file, "Hola", "new");
+    change_note(notes, "Hola", "new");
+    EXPECT_TRUE(save_notes(notes, file));
     EXPECT_EQ(read_text(dir / "comments.json"), format_notes({{"Hola", "new"}}));
     bool kept = false;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
@@ -121,7 +123,8 @@ TEST(NoteChange, FirstSaveKeepsAnUnreadableFile) {
 TEST(NoteChange, WithoutALocationTheMapStillChanges) {
     DataFile nowhere;
     Notes notes;
-    change_note(notes, nowhere, "Hola", "a");
+    change_note(notes, "Hola", "a");
+    EXPECT_FALSE(save_notes(notes, nowhere)) << "nowhere to save";
     EXPECT_EQ(notes, (Notes{{"Hola", "a"}}));
 }
 

@@ -1,0 +1,13 @@
+// Every file write of a frame happens here, after drawing, so that drawing only
+// changes the state and the outcome of each write is kept for the screen.
+#pragma once
+
+#include "app/dravelo_app.h"
+
+namespace dravelo {
+
+// The notes when an edit changed them, an export when one was asked for, and the
+// settings when they differ from the ones last written.
+void write_changed_files(DraveloApp& app);
+
+} // namespace dravelo
