@@ -16,6 +16,9 @@
 
 namespace dravelo {
 
+// Each new card fades in over this many seconds.
+inline constexpr double card_fade_seconds = 0.18;
+
 // The lower-cased texts the search compares with, made once per catalog entry.
 struct SearchKey {
     std::string spanish;

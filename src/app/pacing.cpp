@@ -5,13 +5,9 @@
 
 namespace dravelo {
 
-namespace {
-constexpr double fade_seconds = 0.18;
-}
-
 bool needs_full_pace(const DraveloApp& app, const PaceInput& input) {
     return app.settings.index != app.last_index ||
-           input.frame_time - app.card_changed_at < fade_seconds || input.pointer_held ||
+           input.frame_time - app.card_changed_at < card_fade_seconds || input.pointer_held ||
            input.text_focus || input.frame_time - input.last_input_time < recent_input_seconds;
 }
 

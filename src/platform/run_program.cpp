@@ -12,7 +12,6 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "app/factory.h"
-#include "app/frame.h"
 #include "app/pacing.h"
 #include "assets/assets.h"
 #include "comments/base_dir.h"
@@ -26,6 +25,7 @@
 #include "theme/fonts.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
+#include "ui/frame_driver.h"
 
 namespace dravelo {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <SDL.h>
 
-#include "app/window_shell.h"
 #include "platform/rgba_image.h"
 #include "ui/images.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

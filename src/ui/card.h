@@ -4,9 +4,9 @@
 #include <imgui.h>
 
 #include "app/dravelo_app.h"
-#include "app/window_shell.h"
 #include "labels/labels.h"
 #include "theme/palette.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

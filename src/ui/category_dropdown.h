@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/dravelo_app.h"
-#include "app/window_shell.h"
 #include "data/category_names.h"
 #include "labels/labels.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

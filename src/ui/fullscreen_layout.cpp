@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/state_changes.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/images.h"
@@ -51,10 +52,8 @@ void exit_button(Row& row, DraveloApp& app, const ButtonContent& content, Window
     place_left(row, size);
     const bool clicked = button(shell, "exit", content, size);
     note_item(shell, "exit_button");
-    if (clicked) {
-        app.fullscreen = false;
-        shell.set_fullscreen(false);
-    }
+    if (clicked)
+        set_fullscreen(app, false);
 }
 
 void interval_label(Row& row, const Labels& labels, WindowShell& shell) {
@@ -93,12 +92,8 @@ void play_button(Row& row, DraveloApp& app, const ButtonContent& content, Window
     place_left(row, size);
     const bool clicked = button(shell, "play", content, size);
     note_item(shell, "play_button");
-    if (clicked) {
-        app.settings.auto_scroll = !app.settings.auto_scroll;
-        // The first automatic step comes one full interval after switching on.
-        if (app.settings.auto_scroll)
-            app.last_auto_advance = app.frame_time;
-    }
+    if (clicked)
+        set_auto_scroll(app, !app.settings.auto_scroll);
 }
 
 // The bar's parts that give way when the row is short of room, first to go first. The

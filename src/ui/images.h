@@ -5,7 +5,7 @@
 
 #include <imgui.h>
 
-#include "app/window_shell.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

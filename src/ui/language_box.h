@@ -1,8 +1,8 @@
 // The language box of the options panel: one selectable button per interface language.
 #pragma once
 
-#include "app/window_shell.h"
 #include "labels/ui_language.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dravelo_app.h"
 #include "settings/settings.h"
 
 namespace dravelo {
@@ -49,7 +50,7 @@ std::string progress_text(float fraction) {
 }
 
 float fade_opacity(double now, double changed_at) {
-    const double t = (now - changed_at) / 0.18;
+    const double t = (now - changed_at) / card_fade_seconds;
     if (!std::isfinite(t))
         return -1;
     return static_cast<float>(std::clamp(t, 0.0, 1.0));

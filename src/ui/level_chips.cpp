@@ -7,6 +7,7 @@
 
 #include <imgui.h>
 
+#include "app/filters.h"
 #include "theme/palette.h"
 #include "ui/widgets.h"
 
@@ -25,23 +26,6 @@ bool contains(const std::vector<Level>& levels, Level level) {
 }
 
 } // namespace
-
-std::size_t level_count(const std::vector<Expression>& catalog, Level level) {
-    return static_cast<std::size_t>(std::count_if(
-        catalog.begin(), catalog.end(), [level](const Expression& e) { return e.level == level; }));
-}
-
-bool toggle_level(std::vector<Level>& active_levels, Level level) {
-    if (!contains(active_levels, level)) {
-        active_levels.push_back(level);
-        std::sort(active_levels.begin(), active_levels.end());
-        return true;
-    }
-    if (active_levels.size() == 1)
-        return false; // the last level stays on: an empty selection helps nobody
-    std::erase(active_levels, level);
-    return true;
-}
 
 bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_levels, WindowShell& shell) {
     // The chip is drawn from the state before this frame's click.

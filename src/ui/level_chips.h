@@ -4,18 +4,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/window_shell.h"
 #include "data/expression.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
-
-// How many catalog entries have `level`, whatever the filters.
-std::size_t level_count(const std::vector<Expression>& catalog, Level level);
-
-// A click on the chip of `level`: an active level is removed (every occurrence)
-// unless it is the only entry; an inactive one is added and the list sorted
-// A1, A2, B1, B2. True when `active_levels` changed.
-bool toggle_level(std::vector<Level>& active_levels, Level level);
 
 // Draws the chip of `level` with `count` and applies a click to `active_levels`;
 // true when they changed, so that the caller rebuilds the selection.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/dravelo_app.h"
-#include "app/window_shell.h"
 #include "labels/labels.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

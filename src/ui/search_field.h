@@ -4,8 +4,8 @@
 #include <imgui.h>
 
 #include "app/dravelo_app.h"
-#include "app/window_shell.h"
 #include "labels/labels.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

@@ -8,7 +8,9 @@
 
 #include <imgui.h>
 
+#include "app/filters.h"
 #include "app/selection.h"
+#include "app/state_changes.h"
 #include "comments/notes_export.h"
 #include "settings/settings.h"
 #include "text/unicode.h"
@@ -47,12 +49,6 @@ void draw_logo(WindowShell& shell) {
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available - size.x) / 2));
     draw_picture(shell, logo, size);
     note_item(shell, "logo");
-}
-
-bool offers_categories(const std::vector<Expression>& catalog) {
-    // The category filter only pays off with the larger catalogs of the upper levels.
-    return std::any_of(catalog.begin(), catalog.end(),
-                       [](const Expression& e) { return e.level == Level::B1 || e.level == Level::B2; });
 }
 
 void draw_levels(DraveloApp& app, const Labels& labels, WindowShell& shell) {
@@ -114,10 +110,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     }
     section_break();
 
-    // Like the full-screen Play button, switching on waits one whole interval before the
-    // first step, instead of jumping at once when the last step was long ago.
-    if (checkbox(labels.auto_scroll_toggle, app.settings.auto_scroll) && app.settings.auto_scroll)
-        app.last_auto_advance = app.frame_time;
+    if (bool on = app.settings.auto_scroll; checkbox(labels.auto_scroll_toggle, on))
+        set_auto_scroll(app, on);
     note_item(shell, "auto_scroll_toggle");
     space_down(8);
     draw_interval(app, shell);
@@ -130,10 +124,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     space_down(16);
 
     if (button(shell, "fullscreen_button", ButtonContent{.text = labels.fullscreen_button},
-               ImVec2(full_width(), 36))) {
-        app.fullscreen = true;
-        shell.set_fullscreen(true);
-    }
+               ImVec2(full_width(), 36)))
+        set_fullscreen(app, true);
     note_item(shell, "fullscreen_button");
     ImGui::Separator();
     space_down(8);

@@ -5,8 +5,8 @@
 #include <imgui.h>
 
 #include "app/dravelo_app.h"
-#include "app/window_shell.h"
 #include "labels/labels.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

@@ -7,8 +7,8 @@
 
 #include <imgui.h>
 
-#include "app/window_shell.h"
 #include "theme/fonts.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

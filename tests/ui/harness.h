@@ -8,8 +8,8 @@
 #include <imgui_internal.h>
 #include <map>
 
-#include "app/frame.h"
 #include "theme/fonts.h"
+#include "ui/frame_driver.h"
 
 namespace dravelo::testing {
 

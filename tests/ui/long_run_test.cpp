@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/factory.h"
+#include "app/frame_rules.h"
 #include "comments/notes_store.h"
 #include "data/catalog.h"
 #include "support/temp_dir.h"
@@ -52,7 +53,6 @@ constexpr unsigned default_seed = 1;
 constexpr std::size_t warm_up_frames = 2000;
 constexpr std::size_t sample_every = 1000;
 constexpr long allowed_growth_kib = 1024;
-constexpr float drag_threshold = 80;
 
 // A positive whole number from the environment, the default when unset, nothing when malformed.
 std::optional<unsigned long long> number_from_environment(const char* name,

@@ -12,7 +12,8 @@ namespace {
 TEST(LayoutMath, SearchAndProgressWidths) {
     struct Case {
         float available, search, progress;
-    } cases[] = {{1000, 260, 728}, {640, 260, 368}, {577.7f, 259.965f, 305.735f}, {2000, 260, 1728}};
+    } cases[] = {
+        {1000, 260, 728}, {640, 260, 368}, {577.7f, 259.965f, 305.735f}, {2000, 260, 1728}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(search_width(c.available), c.search) << c.available;
         EXPECT_FLOAT_EQ(progress_width(c.available), c.progress) << c.available;
@@ -24,8 +25,8 @@ TEST(LayoutMath, CardAreaNeverTooWideOrTooLow) {
         float width, height, max_width, below;
         Size2 expected;
     } cases[] = {
-        {912, 600, 720, 96, {720, 504}},  {500, 600, 720, 96, {500, 504}},
-        {912, 150, 720, 96, {720, 120}},  {1880, 900, 900, 70, {900, 830}},
+        {912, 600, 720, 96, {720, 504}}, {500, 600, 720, 96, {500, 504}},
+        {912, 150, 720, 96, {720, 120}}, {1880, 900, 900, 70, {900, 830}},
         {600, 100, 900, 70, {600, 120}},
     };
     for (const Case& c : cases) {
@@ -42,7 +43,7 @@ TEST(LayoutMath, NavigationRow) {
         bool text;
     } cases[] = {
         {912, 500, 12, 476.0f / 3, 206, true},
-        {384, 500, 12, 120, 0, true},     // the smallest row that still shows texts
+        {384, 500, 12, 120, 0, true}, // the smallest row that still shows texts
         {383, 500, 12, 359.0f / 3, 0, false},
         {1880, 520, 14, 164, 680, true},
         {388, 520, 14, 120, 0, true},
@@ -66,11 +67,13 @@ TEST(LayoutMath, ProgressFractionAndText) {
     struct Case {
         std::size_t index, count;
         const char* text;
-    } cases[] = {{0, 0, "0%"},     {1, 8, "25%"},   {0, 8, "12%"},  {2, 8, "38%"},
-                 {586, 587, "100%"}, {0, 587, "0%"}, {0, 200, "0%"}, {0, 1, "100%"},
-                 {4, 8, "62%"}}; // 12.5 and 62.5 round to even; 37.5 to 38
+    } cases[] = {
+        {0, 0, "0%"},   {1, 8, "25%"},  {0, 8, "12%"},  {2, 8, "38%"}, {586, 587, "100%"},
+        {0, 587, "0%"}, {0, 200, "0%"}, {0, 1, "100%"}, {4, 8, "62%"}}; // 12.5 and 62.5 round to
+                                                                        // even; 37.5 to 38
     for (const Case& c : cases)
-        EXPECT_EQ(progress_text(progress_fraction(c.index, c.count)), c.text) << c.index << "/" << c.count;
+        EXPECT_EQ(progress_text(progress_fraction(c.index, c.count)), c.text)
+            << c.index << "/" << c.count;
     EXPECT_FLOAT_EQ(progress_fraction(1, 3), 2.0f / 3.0f);
 }
 
@@ -81,13 +84,15 @@ TEST(LayoutMath, FadeOpacity) {
     } cases[] = {{10, 10, 0}, {10.09, 10, 0.5f}, {10.18, 10, 1}, {20, 10, 1}, {5, 10, 0}};
     for (const Case& c : cases)
         EXPECT_NEAR(fade_opacity(c.now, c.changed), c.opacity, 1e-5) << c.now;
-    EXPECT_LT(fade_opacity(std::numeric_limits<double>::infinity(), 0), 0) << "not finite: left unchanged";
+    EXPECT_LT(fade_opacity(std::numeric_limits<double>::infinity(), 0), 0)
+        << "not finite: left unchanged";
 }
 
 TEST(LayoutMath, IntervalSnapsToStepsOfFive) {
     struct Case {
         float raw, snapped;
-    } cases[] = {{5, 5}, {7.4f, 5}, {7.6f, 10}, {33, 35}, {37.49f, 35}, {60, 60}, {75, 60}, {-3, 5}, {0, 5}};
+    } cases[] = {{5, 5},   {7.4f, 5}, {7.6f, 10}, {33, 35}, {37.49f, 35},
+                 {60, 60}, {75, 60},  {-3, 5},    {0, 5}};
     for (const Case& c : cases)
         EXPECT_EQ(snap_interval(c.raw), c.snapped) << c.raw;
 }
@@ -98,12 +103,12 @@ TEST(LayoutMath, PartsGiveWayInTheirOrderUntilTheRestFits) {
         float fixed, available;
         std::size_t left_out;
     } cases[] = {
-        {100, 200, 0},  // all fit exactly
-        {100, 199, 1},  // the first goes, though the last alone would have freed enough
+        {100, 200, 0}, // all fit exactly
+        {100, 199, 1}, // the first goes, though the last alone would have freed enough
         {100, 150, 2},
-        {100, 120, 2},  // 100 + 20 fits
+        {100, 120, 2}, // 100 + 20 fits
         {100, 119, 3},
-        {100, 50, 3},   // what always stays does not fit either: everything optional goes
+        {100, 50, 3}, // what always stays does not fit either: everything optional goes
     };
     for (const Case& c : cases)
         EXPECT_EQ(parts_left_out(c.fixed, parts, c.available), c.left_out) << c.available;

@@ -1,9 +1,9 @@
-// The frame driver: input to moves, the automatic advance, the layout, the settings.
+// The frame driver: the input rules, the layout of the window, the file writes.
 #pragma once
 
 #include "app/dravelo_app.h"
 #include "app/frame_input.h"
-#include "app/window_shell.h"
+#include "ui/window_shell.h"
 
 namespace dravelo {
 

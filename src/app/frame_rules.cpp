@@ -1,0 +1,75 @@
+// The frame's input rules.
+#include "app/frame_rules.h"
+
+#include "app/selection.h"
+#include "app/state_changes.h"
+
+namespace dravelo {
+namespace {
+
+void handle_keys(DraveloApp& app, const FrameInput& input) {
+    if (input.widget_had_focus)
+        return; // typing belongs to the focused field
+    if (input.keys.left)
+        previous_card(app);
+    if (input.keys.right)
+        next_card(app);
+    if (input.keys.s)
+        shuffle_cards(app);
+}
+
+void handle_drag(DraveloApp& app, const FrameInput& input) {
+    if (input.widget_had_focus) {
+        app.drag_distance = 0;
+    } else if (input.pointer_held) {
+        app.drag_distance += input.pointer_dx;
+    } else if (input.pointer_released) {
+        const float distance = app.drag_distance;
+        app.drag_distance = 0;
+        if (distance < -drag_threshold)
+            next_card(app);
+        else if (distance > drag_threshold)
+            previous_card(app);
+    } else {
+        app.drag_distance = 0;
+    }
+}
+
+void advance_automatically(DraveloApp& app, double now) {
+    if (app.settings.auto_scroll && !app.filtered.empty() &&
+        now - app.last_auto_advance >= static_cast<double>(app.settings.auto_scroll_interval)) {
+        next_card(app);
+        app.last_auto_advance = now;
+    }
+}
+
+// The card changed since the previous frame looked: its fade starts now.
+void notice_card_change(DraveloApp& app, double now) {
+    if (app.settings.index != app.last_index) {
+        app.card_changed_at = now;
+        app.last_index = app.settings.index;
+    }
+}
+
+} // namespace
+
+bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input) {
+    if (!app.fullscreen || !input.keys.escape)
+        return false;
+    set_fullscreen(app, false);
+    return true;
+}
+
+void apply_frame_input(DraveloApp& app, const FrameInput& input) {
+    handle_keys(app, input);
+    handle_drag(app, input);
+    const double now = input.time;
+    app.frame_time = now;
+    notice_card_change(app, now);
+    advance_automatically(app, now);
+    // An automatic step fades in from this very frame; drawn at full opacity first,
+    // the new card would flash until the next frame (100 ms later at the idle pace).
+    notice_card_change(app, now);
+}
+
+} // namespace dravelo

@@ -1,0 +1,15 @@
+// The changes of mode that several controls make, each in one place.
+#pragma once
+
+#include "app/dravelo_app.h"
+
+namespace dravelo {
+
+// Full-screen presentation on or off; the frame driver has the window follow.
+void set_fullscreen(DraveloApp& app, bool fullscreen);
+
+// The automatic advance on or off. Switched on, its first step comes one whole
+// interval later rather than at once when the last step was long ago.
+void set_auto_scroll(DraveloApp& app, bool on);
+
+} // namespace dravelo

@@ -1,0 +1,94 @@
+// One frame of the program, in a fixed order of steps: the input rules, the panels,
+// then every file write.
+#include "ui/frame_driver.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "app/file_writes.h"
+#include "app/frame_rules.h"
+#include "labels/labels.h"
+#include "theme/palette.h"
+#include "theme/visuals.h"
+#include "ui/fullscreen_layout.h"
+#include "ui/normal_layout.h"
+#include "ui/side_panel.h"
+
+namespace dravelo {
+namespace {
+
+bool begin_panel(const char* id, ImVec2 position, ImVec2 size, float margin, ImU32 fill) {
+    ImGui::SetNextWindowPos(position);
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin, margin));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, fill);
+    const bool open =
+        ImGui::Begin(id, nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+    return open;
+}
+
+void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
+    const ImVec2 window = ImGui::GetIO().DisplaySize;
+    if (app.fullscreen) {
+        if (begin_panel("central", ImVec2(0, 0), window, 20, palette::window_fill))
+            draw_fullscreen_layout(app, labels, shell);
+        ImGui::End();
+        return;
+    }
+    const float width = side_panel_width(window.x);
+    if (begin_panel("options", ImVec2(0, 0), ImVec2(width, window.y), 16,
+                    palette::side_panel_fill)) {
+        // The separator line along the panel's inner edge, outside the area the
+        // window clips its content to.
+        ImDrawList* list = ImGui::GetWindowDrawList();
+        list->PushClipRect(ImVec2(0, 0), ImVec2(width, window.y));
+        list->AddLine(ImVec2(width - 1, 0), ImVec2(width - 1, window.y),
+                      palette::outline); // fills column width − 1
+        list->PopClipRect();
+        draw_side_panel(app, labels, shell);
+    }
+    ImGui::End();
+    if (begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
+                    palette::window_fill))
+        draw_normal_layout(app, labels, shell);
+    ImGui::End();
+}
+
+FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell) {
+    // The toolkit's style is installed again every frame, so nothing drawn in an
+    // earlier frame can leave a changed style behind.
+    setup_visuals(ImGui::GetStyle());
+    const Labels labels = labels_for(app.settings.ui_language);
+    if (escape_leaves_fullscreen(app, input))
+        return FrameEnd::ended_early;
+    apply_frame_input(app, input);
+    lay_out(app, labels, shell);
+    write_changed_files(app);
+    return FrameEnd::completed;
+}
+
+} // namespace
+
+float side_panel_width(float window_width) {
+    return std::min(0.8f * window_width, 240.0f);
+}
+
+bool widget_holds_keyboard_focus() {
+    return ImGui::GetIO().WantTextInput;
+}
+
+FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell) {
+    const bool was_fullscreen = app.fullscreen;
+    const FrameEnd end = run_steps(app, input, shell);
+    // The window follows the mode, whichever control or key switched it.
+    if (app.fullscreen != was_fullscreen)
+        shell.set_fullscreen(app.fullscreen);
+    return end;
+}
+
+} // namespace dravelo
