@@ -7,8 +7,8 @@
 
 #include "app/dravelo_app.h"
 #include "app/selection.h"
-#include "comments/notes_store.h"
 #include "data/catalog.h"
+#include "notes/notes_store.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 

@@ -1,5 +1,5 @@
 # Compiles a file's bytes into the program as dravelo::assets::<symbol>.
-add_executable(embed_file ${CMAKE_SOURCE_DIR}/tools/embed/embed_file.cpp)
+add_executable(embed_file ${CMAKE_CURRENT_LIST_DIR}/../tools/embed/embed_file.cpp)
 dravelo_warnings(embed_file)
 
 function(dravelo_embed out_var input symbol)

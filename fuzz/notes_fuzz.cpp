@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 #include "text/unicode.h"
 
 using namespace dravelo;

@@ -8,7 +8,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "text/unicode.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "comments/notes_export.h"
-#include "comments/notes_store.h"
 #include "data/expression.h"
 #include "files/file_io.h"
 #include "labels/ui_language.h"
+#include "notes/notes_export.h"
+#include "notes/notes_store.h"
 #include "settings/settings.h"
 
 namespace dravelo {

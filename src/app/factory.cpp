@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/selection.h"
-#include "settings/settings_location.h"
+#include "files/paths.h"
 #include "settings/settings_reader.h"
 
 namespace dravelo {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 #include "text/unicode.h"
 #include "theme/fonts.h"
 #include "ui/layout_math.h"

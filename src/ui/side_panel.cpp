@@ -11,7 +11,7 @@
 #include "app/filters.h"
 #include "app/selection.h"
 #include "app/state_changes.h"
-#include "comments/notes_export.h"
+#include "notes/notes_export.h"
 #include "settings/settings.h"
 #include "text/unicode.h"
 #include "theme/palette.h"

@@ -13,8 +13,8 @@
 
 #include "app/factory.h"
 #include "app/file_writes.h"
-#include "comments/notes_store.h"
 #include "labels/labels.h"
+#include "notes/notes_store.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"

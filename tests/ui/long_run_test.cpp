@@ -23,8 +23,8 @@
 
 #include "app/factory.h"
 #include "app/frame_rules.h"
-#include "comments/notes_store.h"
 #include "data/catalog.h"
+#include "notes/notes_store.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 #include "ui/harness.h"

@@ -13,9 +13,9 @@
 
 #include "app/factory.h"
 #include "app/selection.h"
-#include "comments/today.h"
 #include "data/category_names.h"
 #include "labels/labels.h"
+#include "notes/today.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "theme/palette.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 #include "settings/settings_writer.h"
 #include "support/temp_dir.h"
 

@@ -1,8 +1,8 @@
 // Every reader of outside input takes any bytes and falls back without crashing or hanging.
 #include <gtest/gtest.h>
 
-#include "comments/notes_store.h"
 #include "data/catalog.h"
+#include "notes/notes_store.h"
 #include "settings/settings_reader.h"
 #include "support/temp_dir.h"
 

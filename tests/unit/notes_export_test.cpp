@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "comments/notes_export.h"
-#include "comments/today.h"
+#include "notes/notes_export.h"
+#include "notes/today.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 // The notes file: reading, the canonical format and the note change.
 #include <gtest/gtest.h>
 
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 #include "support/temp_dir.h"
 
 namespace dravelo {

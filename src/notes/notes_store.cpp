@@ -1,17 +1,11 @@
 // Reading, changing and saving the notes.
-#include "comments/notes_store.h"
+#include "notes/notes_store.h"
 
+#include "text/unicode.h"
 #include "json/json_tree.h"
 #include "json/json_write.h"
-#include "text/unicode.h"
 
 namespace dravelo {
-
-std::optional<std::filesystem::path> notes_path(const std::optional<std::filesystem::path>& base_dir) {
-    if (!base_dir)
-        return std::nullopt;
-    return *base_dir / "comments.json";
-}
 
 std::optional<Notes> parse_notes(std::string_view text) {
     const auto root = parse_json(text);

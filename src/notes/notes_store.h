@@ -14,9 +14,6 @@ namespace dravelo {
 // Note text keyed by the expression's Spanish text; std::less<> allows lookups by view.
 using Notes = std::map<std::string, std::string, std::less<>>;
 
-// comments.json in the program's directory; nothing when that directory is unknown.
-std::optional<std::filesystem::path> notes_path(const std::optional<std::filesystem::path>& base_dir);
-
 // The notes in `text`; nothing when it is not a valid notes document.
 std::optional<Notes> parse_notes(std::string_view text);
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "comments/notes_store.h"
 #include "data/expression.h"
+#include "notes/notes_store.h"
 
 namespace dravelo {
 

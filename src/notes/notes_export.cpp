@@ -1,8 +1,8 @@
 // The Markdown export of the notes.
-#include "comments/notes_export.h"
+#include "notes/notes_export.h"
 
-#include "comments/today.h"
 #include "files/file_io.h"
+#include "notes/today.h"
 #include "text/unicode.h"
 
 namespace dravelo {

@@ -1,5 +1,5 @@
 // UTC dates from the system clock.
-#include "comments/today.h"
+#include "notes/today.h"
 
 #include <cstdio>
 

@@ -1,0 +1,13 @@
+# Each library is a set of source folders; the pure core's folders are named once
+# here, for the main build and the fuzz build alike.
+set(DRAVELO_REPO ${CMAKE_CURRENT_LIST_DIR}/..)
+set(DRAVELO_CORE_FOLDERS text json files data labels settings notes app)
+
+function(dravelo_sources out)
+    set(globs)
+    foreach(folder ${ARGN})
+        list(APPEND globs ${DRAVELO_REPO}/src/${folder}/*.cpp)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${globs})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
