@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/utc_time.h"
+
 namespace dravelo {
 namespace {
 
@@ -146,16 +148,10 @@ bool replace_data_file(DataFile& file, std::string_view content, Durability dura
 }
 
 std::string utc_stamp(std::chrono::system_clock::time_point moment) {
-    using namespace std::chrono;
-    const auto seconds = floor<std::chrono::seconds>(moment);
-    const auto day = floor<days>(seconds);
-    const year_month_day date{day};
-    const hh_mm_ss time{seconds - day};
+    const UtcTime t = utc_time(moment);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02u%02u%02u", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 

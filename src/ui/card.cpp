@@ -166,7 +166,7 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
 
 } // namespace
 
-void show_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
+void draw_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
                const Labels& labels, WindowShell& shell, ImVec2 size) {
     const ImU32 opaque = palette::opaque_accent(accent);
     const ImU32 tint = palette::accent_tint(accent);

@@ -12,7 +12,7 @@ namespace dravelo {
 
 // Draws `expression` as a card filling a `size` area at the cursor. May change the
 // note of the expression (which saves comments.json at once).
-void show_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
+void draw_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
                const Labels& labels, WindowShell& shell, ImVec2 size);
 
 } // namespace dravelo

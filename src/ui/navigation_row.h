@@ -1,4 +1,4 @@
-// Previous, Shuffle and Next, and the column both layouts stack them in under the card.
+// Previous, Shuffle and Next under the card.
 #pragma once
 
 #include "app/dravelo_app.h"
@@ -14,22 +14,7 @@ struct NavigationSizes {
     float button_height;
 };
 
-// The card area and the navigation row of one layout.
-struct CardColumn {
-    float card_max_width;
-    float below_card; // height kept free under the card area
-    float space_before_row;
-    NavigationSizes navigation;
-};
-
-inline constexpr CardColumn normal_card_column{720, 96, 30, {500, 12, 44}};
-inline constexpr CardColumn fullscreen_card_column{900, 70, 16, {520, 14, 48}};
-
 // The row at the cursor, centred in the available width.
 void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell, NavigationSizes sizes);
-
-// The current card, centred in the available width, then the navigation row. The
-// selection must not be empty.
-void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell, const CardColumn& column);
 
 } // namespace dravelo

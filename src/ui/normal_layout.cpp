@@ -6,8 +6,8 @@
 
 #include "text/unicode.h"
 #include "theme/palette.h"
+#include "ui/card_column.h"
 #include "ui/layout_math.h"
-#include "ui/navigation_row.h"
 #include "ui/progress.h"
 #include "ui/search_field.h"
 #include "ui/top_bar_parts.h"

@@ -1,16 +1,11 @@
 // How far through the selection the current card is.
 #include "ui/progress.h"
 
+#include "ui/layout_accent.h"
 #include "ui/layout_math.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
-
-palette::AccentComponents layout_accent(const DraveloApp& app) {
-    if (app.filtered.empty())
-        return palette::empty_accent;
-    return palette::level_accent(app.filtered[app.settings.index].level);
-}
 
 void draw_progress(const DraveloApp& app, float width, WindowShell& shell) {
     const float fraction = progress_fraction(app.settings.index, app.filtered.size());

@@ -186,7 +186,7 @@ class Card : public ::testing::Test {
                     before_card();
                 ImGui::SetCursorScreenPos(origin);
                 const Expression shown = app.filtered[app.settings.index];
-                show_card(app, shown, palette::level_accent(shown.level),
+                draw_card(app, shown, palette::level_accent(shown.level),
                           labels_for(app.settings.ui_language), harness.shell, size);
             },
             mouse, down);
