@@ -196,7 +196,7 @@ class Card : public ::testing::Test {
     // The input clock of these frames: ImGui's own, which advances with each frame.
     static double card_clock() { return ImGui::GetTime(); }
 
-    const ImRect& control(const char* name) const { return harness.shell.controls.at(name); }
+    ImRect control(const char* name) const { return harness.shell.rect(name); }
 
     void click(const char* name) {
         frame();

@@ -1,7 +1,10 @@
 // A headless frame harness: a real ImGui context with its font atlas and no window.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <imgui.h>
@@ -27,6 +30,17 @@ class FakeShell : public WindowShell {
     // Off, the shell answers like the real one and keeps nothing, so a benchmark
     // measures the frame and not this bookkeeping.
     bool recording = true;
+
+    bool has(std::string_view name) const { return controls.contains(name); }
+    // Where a control was drawn in the last frame; fails the test when it was not.
+    ImRect rect(std::string_view name) const {
+        const auto found = controls.find(name);
+        if (found == controls.end()) {
+            ADD_FAILURE() << name << " was not drawn";
+            return ImRect(0, 0, 0, 0);
+        }
+        return found->second;
+    }
 
     void set_fullscreen(bool fullscreen) override { fullscreen_requests.push_back(fullscreen); }
     void note_control(std::string_view name, ImVec2 min, ImVec2 max) override {
@@ -81,6 +95,16 @@ class Harness {
             ImGui::EndFrame();
         widget_had_focus_ = widget_holds_keyboard_focus();
         return end;
+    }
+
+    // A press over the control in one frame and the release in the next.
+    void click(DraveloApp& app, std::string_view name) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = shell.rect(name).GetCenter();
+        io.MouseDown[0] = true;
+        frame(app);
+        io.MouseDown[0] = false;
+        frame(app);
     }
 
     // Pretends a text field kept keyboard focus at the end of the last frame.

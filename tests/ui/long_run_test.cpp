@@ -227,8 +227,8 @@ class LongRun : public ::testing::Test {
                       << trail;
     }
 
-    bool has(const char* name) const { return harness.shell.controls.count(name) == 1; }
-    ImRect rect(const char* name) const { return harness.shell.controls.at(name); }
+    bool has(const char* name) const { return harness.shell.has(name); }
+    ImRect rect(const char* name) const { return harness.shell.rect(name); }
     // Drawn, and in view where it lies in a scrolling area, so a click there reaches it.
     bool reachable(const char* name) const {
         if (!has(name))

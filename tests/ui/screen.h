@@ -43,16 +43,8 @@ class Screen {
 
     void frame(FrameInput input = {}) { harness.frame(app, input); }
 
-    bool has(const std::string& name) const { return harness.shell.controls.count(name) == 1; }
-
-    ImRect control(const std::string& name) const {
-        const auto found = harness.shell.controls.find(name);
-        if (found == harness.shell.controls.end()) {
-            ADD_FAILURE() << "no control " << name;
-            return ImRect(0, 0, 0, 0);
-        }
-        return found->second;
-    }
+    bool has(const std::string& name) const { return harness.shell.has(name); }
+    ImRect control(const std::string& name) const { return harness.shell.rect(name); }
 
     std::set<std::string> control_names() const {
         std::set<std::string> names;
@@ -61,15 +53,7 @@ class Screen {
         return names;
     }
 
-    // A press over the control in one frame and the release in the next.
-    void click(const std::string& name) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = control(name).GetCenter();
-        io.MouseDown[0] = true;
-        frame();
-        io.MouseDown[0] = false;
-        frame();
-    }
+    void click(const std::string& name) { harness.click(app, name); }
 
     // Clicks into the search field and types `text` there.
     void type_search(const char* text) {

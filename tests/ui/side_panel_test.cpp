@@ -68,16 +68,8 @@ class SidePanel : public ::testing::Test {
 
     void frame() { harness.frame(app); }
 
-    bool shown(const std::string& name) const { return harness.shell.controls.contains(name); }
-
-    ImRect rect(const std::string& name) const {
-        const auto found = harness.shell.controls.find(name);
-        if (found == harness.shell.controls.end()) {
-            ADD_FAILURE() << name << " was not drawn";
-            return ImRect();
-        }
-        return found->second;
-    }
+    bool shown(const std::string& name) const { return harness.shell.has(name); }
+    ImRect rect(const std::string& name) const { return harness.shell.rect(name); }
 
     std::string text_of(const std::string& name) const { return text_in(rect(name)); }
 
@@ -89,11 +81,7 @@ class SidePanel : public ::testing::Test {
     // Pointer over the control, a frame with the button down, a frame with it up.
     void click(const std::string& name) {
         hover(name);
-        ImGuiIO& io = ImGui::GetIO();
-        io.MouseDown[0] = true;
-        frame();
-        io.MouseDown[0] = false;
-        frame();
+        harness.click(app, name);
     }
 
     void open_dropdown() {
