@@ -1,4 +1,4 @@
-// Frame pacing decisions.
+// Full pace only while something moves, so that an idle window costs next to nothing.
 #include "app/pacing.h"
 
 #include <algorithm>

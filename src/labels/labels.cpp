@@ -10,6 +10,8 @@ Labels labels_for(UILanguage language) {
             .previous_button = "Anterior",
             .next_button = "Siguiente",
             .shuffle_button = "Aleatorio",
+            // These two captions are unaccented on purpose: the check boxes have always
+            // read so, while every other Spanish text keeps its accents.
             .transcription_toggle = "Transcripcion",
             .translation_toggle = "Traduccion",
             .empty_message = "No hay expresiones",

@@ -1,4 +1,4 @@
-// The settings reader.
+// Reading is strict: a file wrong anywhere gives the defaults as one set, never a mix.
 #include "settings/settings_reader.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The settings writer.
+// One canonical text, written only in frames that changed a remembered value.
 #include "settings/settings_writer.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-// Layout arithmetic of the screens.
+// Kept free of the toolkit, so every width and threshold is tested as plain numbers.
 #include "ui/layout_math.h"
 
 #include <algorithm>
