@@ -1,7 +1,12 @@
 // Builds the font atlas from the Inter faces compiled into the program.
 #include "theme/fonts.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -11,17 +16,35 @@
 namespace dravelo {
 namespace {
 
-struct FaceSizes {
-    FontStyle style;
-    std::initializer_list<float> sizes;
-};
+constexpr std::size_t distinct_style_count() {
+    std::size_t count = 0;
+    for (auto at = std::begin(text_styles::all); at != std::end(text_styles::all); ++at)
+        if (std::find(std::begin(text_styles::all), at, *at) == at)
+            ++count;
+    return count;
+}
 
-// Only the sizes the layouts draw, to keep the atlas small and quick to bake.
-const FaceSizes baked_sizes[] = {
-    {FontStyle::regular, {13, 10, 11, 12, 14, 15, 16, 17, 18, 20, 22, 23, 31, 52}},
-    {FontStyle::italic, {20}},
-    {FontStyle::strong, {12, 15}},
-};
+// The body first, as the atlas's first font is the toolkit's fallback; then by face and size.
+constexpr bool bakes_before(const TextStyle& a, const TextStyle& b) {
+    if (a == b || b == text_styles::body)
+        return false;
+    if (a == text_styles::body)
+        return true;
+    if (a.face != b.face)
+        return a.face < b.face;
+    return a.size < b.size;
+}
+
+// Each face and size once, to keep the atlas small and quick to bake.
+constexpr auto baked_styles = [] {
+    std::array<TextStyle, distinct_style_count()> baked{};
+    std::size_t count = 0;
+    for (const TextStyle& style : text_styles::all)
+        if (std::find(baked.begin(), baked.begin() + count, style) == baked.begin() + count)
+            baked[count++] = style;
+    std::sort(baked.begin(), baked.end(), bakes_before);
+    return baked;
+}();
 
 // Latin-1 (with ¿ ¡ ·), dashes, typographic quotes, the ellipsis and the euro sign.
 constexpr ImWchar glyph_ranges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2014, 0x2018, 0x201E,
@@ -43,20 +66,18 @@ void install_fonts(ImGuiIO& io, float pixel_scale) {
     atlas.Clear();
     atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
-    for (const FaceSizes& face : baked_sizes) {
-        const std::string_view data = face_data(face.style);
-        for (float size : face.sizes) {
-            ImFontConfig config;
-            config.FontDataOwnedByAtlas = false; // the bytes are part of the executable
-            config.OversampleH = config.OversampleV = 1;
-            config.PixelSnapH = true;
-            ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()),
-                                                       static_cast<int>(data.size()),
-                                                       std::round(size * pixel_scale), &config,
-                                                       glyph_ranges);
-            if (face.style == FontStyle::regular && size == 13)
-                io.FontDefault = added;
-        }
+    for (const TextStyle& style : baked_styles) {
+        const std::string_view data = face_data(style.face);
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false; // the bytes are part of the executable
+        config.OversampleH = config.OversampleV = 1;
+        config.PixelSnapH = true;
+        ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()),
+                                                   static_cast<int>(data.size()),
+                                                   std::round(style.size * pixel_scale), &config,
+                                                   glyph_ranges);
+        if (style == text_styles::body)
+            io.FontDefault = added;
     }
     io.FontGlobalScale = 1.0f / pixel_scale;
 }
@@ -68,25 +89,24 @@ void bake_fonts(ImGuiIO& io, float pixel_scale) {
 }
 
 ImFont* font(FontStyle style, float size) {
-    // Fonts sit in the atlas in the order of `baked_sizes`, so a font is found by
-    // its place in that table; the atlas keeps nothing else once its data is freed.
+    // Fonts sit in the atlas in the order of `baked_styles`, so a font is found by its
+    // place there; the atlas keeps nothing else once its data is freed.
     const ImGuiIO& io = ImGui::GetIO();
-    int at = 0;
-    int nearest = -1;
-    float nearest_distance = INFINITY;
-    for (const FaceSizes& face : baked_sizes) {
-        for (float baked : face.sizes) {
-            const float distance = std::fabs(baked - size);
-            if (face.style == style && distance < nearest_distance) {
-                nearest = at;
-                nearest_distance = distance;
-            }
-            ++at;
-        }
+    const auto found = std::find(baked_styles.begin(), baked_styles.end(), TextStyle{style, size});
+    const auto at = found - baked_styles.begin();
+    if (found == baked_styles.end() || at >= io.Fonts->Fonts.Size)
+        return nullptr;
+    return io.Fonts->Fonts[static_cast<int>(at)];
+}
+
+ImFont* baked_font(TextStyle style) {
+    ImFont* found = font(style.face, style.size);
+    if (found == nullptr) {
+        std::fprintf(stderr, "Error: no font baked for text style %d at %g points\n",
+                     static_cast<int>(style.face), static_cast<double>(style.size));
+        std::abort();
     }
-    if (nearest < 0 || nearest >= io.Fonts->Fonts.Size)
-        return io.FontDefault;
-    return io.Fonts->Fonts[nearest];
+    return found;
 }
 
 } // namespace dravelo

@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include "theme/metrics.h"
 #include "theme/palette.h"
 
 namespace dravelo {
@@ -50,20 +51,20 @@ void setup_visuals(ImGuiStyle& style) {
     c[ImGuiCol_TableRowBgAlt] = color(palette::side_panel_fill);
     c[ImGuiCol_NavHighlight] = color(palette::accent);
 
-    style.FrameRounding = 8;
-    style.PopupRounding = 8;
-    style.GrabRounding = 8;
-    style.ChildRounding = 8;
-    style.ScrollbarRounding = 8;
+    style.FrameRounding = metrics::widget_rounding;
+    style.PopupRounding = metrics::widget_rounding;
+    style.GrabRounding = metrics::widget_rounding;
+    style.ChildRounding = metrics::widget_rounding;
+    style.ScrollbarRounding = metrics::widget_rounding;
     style.WindowRounding = 0;
     style.FrameBorderSize = 1;
     style.PopupBorderSize = 1;
     style.WindowBorderSize = 0;
     style.ChildBorderSize = 0;
-    // An interactive row is 18 high with 13-point text; buttons add their own padding.
-    style.FramePadding = ImVec2(4, 2.5f);
+    // Buttons add their own padding.
+    style.FramePadding = ImVec2(4, metrics::frame_padding_y);
     style.ItemSpacing = ImVec2(8, 3);
-    style.ItemInnerSpacing = ImVec2(8, 4); // the check box's gap to its caption
+    style.ItemInnerSpacing = ImVec2(metrics::icon_gap, 4);
     style.IndentSpacing = 18;
     style.ScrollbarSize = 10;
     style.GrabMinSize = 10;

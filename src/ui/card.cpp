@@ -8,7 +8,7 @@
 
 #include "notes/notes_store.h"
 #include "text/unicode.h"
-#include "theme/fonts.h"
+#include "theme/text_styles.h"
 #include "ui/layout_math.h"
 #include "ui/widgets.h"
 
@@ -30,7 +30,7 @@ void draw_header(const DraveloApp& app, const Expression& expression, ImU32 acce
                  WindowShell& shell) {
     const std::string_view level = level_name(expression.level);
     const std::string position = position_text(app.settings.index, app.filtered.size());
-    const ImVec2 level_size = text_size(level, 18);
+    const ImVec2 level_size = text_size(level, text_styles::level_badge);
     const BoxStyle badge_style{.fill = tint,
                                .outline = accent,
                                .rounding = 6,
@@ -39,8 +39,8 @@ void draw_header(const DraveloApp& app, const Expression& expression, ImU32 acce
                                .margin_top = 4,
                                .margin_bottom = 4};
     const float badge_height = level_size.y + badge_style.margin_top + badge_style.margin_bottom;
-    const float category_height = text_size(expression.category, 18).y;
-    const ImVec2 position_size = text_size(position, 17);
+    const float category_height = text_size(expression.category, text_styles::card_category).y;
+    const ImVec2 position_size = text_size(position, text_styles::card_position);
     const float height =
         std::max({ImGui::GetFrameHeight(), badge_height, category_height, position_size.y});
 
@@ -56,15 +56,15 @@ void draw_header(const DraveloApp& app, const Expression& expression, ImU32 acce
     place(top.x, badge_height);
     Box badge;
     begin_box(badge, badge_style);
-    label(level, 18, accent);
+    label(level, text_styles::level_badge, accent);
     end_box(badge);
     note_item(shell, "level_badge");
 
     place(ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + 10, category_height);
-    label(expression.category, 18, palette::text_secondary);
+    label(expression.category, text_styles::card_category, palette::text_secondary);
 
     place(right - position_size.x, position_size.y);
-    label(position, 17, palette::text_tertiary);
+    label(position, text_styles::card_position, palette::text_tertiary);
     note_item(shell, "card_position");
     ImGui::EndGroup();
 }
@@ -75,7 +75,7 @@ void draw_examples(const Expression& expression, const Labels& labels) {
     space_down(28);
     ImGui::Separator();
     space_down(20);
-    wrapped_label(labels.examples_heading, 18, palette::text_secondary);
+    wrapped_label(labels.examples_heading, text_styles::examples_heading, palette::text_secondary);
     space_down(12);
     for (const Example& example : expression.examples) {
         Box box;
@@ -85,9 +85,9 @@ void draw_examples(const Expression& expression, const Labels& labels) {
                         .margin_right = 14,
                         .margin_top = 10,
                         .margin_bottom = 10});
-        wrapped_label(example.spanish, 20, palette::text_soft, FontStyle::italic);
+        wrapped_label(example.spanish, text_styles::example_spanish, palette::text_soft);
         space_down(2);
-        wrapped_label(example.english, 17, palette::text_tertiary);
+        wrapped_label(example.english, text_styles::example_english, palette::text_tertiary);
         end_box(box);
         space_down(8);
     }
@@ -110,7 +110,7 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
                     .margin_top = 12,
                     .margin_bottom = 12,
                     .full_width = true});
-    wrapped_label(labels.notes_heading, 12, palette::text_secondary);
+    wrapped_label(labels.notes_heading, text_styles::notes_heading, palette::text_secondary);
     space_down(6);
 
     const auto stored = app.notes.find(expression.spanish);
@@ -131,9 +131,10 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
 
     space_down(4);
     const std::string counter = std::to_string(length) + "/" + std::to_string(note_limit);
-    const ImVec2 counter_size = text_size(counter, 11);
+    const ImVec2 counter_size = text_size(counter, text_styles::note_counter);
     ImGui::SetCursorScreenPos(ImVec2(line_right() - counter_size.x, ImGui::GetCursorScreenPos().y));
-    label(counter, 11, length > note_limit ? palette::over_limit : palette::text_tertiary);
+    label(counter, text_styles::note_counter,
+          length > note_limit ? palette::over_limit : palette::text_tertiary);
     note_item(shell, "note_counter");
     end_box(box);
 }
@@ -145,15 +146,16 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     space_down(20);
     ImGui::Separator();
     space_down(28);
-    wrapped_label(expression.spanish, 52, palette::text);
+    wrapped_label(expression.spanish, text_styles::card_phrase, palette::text);
     space_down(10);
     if (app.settings.show_transcription)
-        wrapped_label("/" + expression.transcription + "/", 23, palette::text_secondary);
+        wrapped_label("/" + expression.transcription + "/", text_styles::card_transcription,
+                      palette::text_secondary);
     space_down(24);
     ImGui::Separator();
     space_down(24);
     if (app.settings.show_translation)
-        wrapped_label(expression.english, 31, palette::text_soft);
+        wrapped_label(expression.english, text_styles::card_translation, palette::text_soft);
     draw_examples(expression, labels);
     space_down(16);
     draw_note_box(app, expression, labels, shell);

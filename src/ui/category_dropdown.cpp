@@ -10,17 +10,19 @@
 #include <imgui_internal.h>
 
 #include "app/selection.h"
+#include "theme/metrics.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
 namespace {
 
-const ImVec2 button_padding{14, 7}; // the drop-down's button is padded like every button
+using metrics::button_padding; // the drop-down's button is padded like every button
 // ImGui pads its list sideways by the frame padding at the time of the combo;
 // the list keeps the ordinary window margin of 8 that way.
 constexpr float list_margin = 8;
-constexpr float text_px = 13;
+constexpr TextStyle text_style = text_styles::category_choice;
 constexpr float entry_height = 24;
 constexpr float list_max_height = 200;
 constexpr float arrow_width = 8, arrow_height = 4;
@@ -55,8 +57,8 @@ void draw_button_face(ImDrawList* list, ImVec2 min, ImVec2 max, std::string_view
 
     // A long category is cut before the arrow.
     const ImVec4 clip(min.x + button_padding.x, min.y, arrow_left - button_padding.x / 2, max.y);
-    const ImVec2 extent = text_size(preview, text_px);
-    list->AddText(font(FontStyle::regular, text_px), text_px,
+    const ImVec2 extent = text_size(preview, text_style);
+    list->AddText(baked_font(text_style), text_style.size,
                   ImVec2(min.x + button_padding.x, std::round(center_y - extent.y / 2)),
                   ImGui::GetColorU32(palette::text), preview.data(), preview.data() + preview.size(), 0.0f, &clip);
 }
@@ -64,9 +66,9 @@ void draw_button_face(ImDrawList* list, ImVec2 min, ImVec2 max, std::string_view
 bool entry(std::string_view text, bool selected, int id, std::string_view name, WindowShell& shell) {
     // Entries fill the list's width; a longer text widens the whole list.
     const float width =
-        std::max(ImGui::GetContentRegionAvail().x, text_size(text, text_px).x + 2 * button_padding.x);
+        std::max(ImGui::GetContentRegionAvail().x, text_size(text, text_style).x + 2 * button_padding.x);
     ImGui::PushID(id); // two entries may read alike
-    const bool clicked = selectable(text, selected, ImVec2(width, entry_height), text_px);
+    const bool clicked = selectable(text, selected, ImVec2(width, entry_height), text_style);
     ImGui::PopID();
     note_item(shell, name);
     return clicked;

@@ -8,7 +8,9 @@
 
 #include "app/state_changes.h"
 #include "settings/settings.h"
+#include "theme/metrics.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/card_column.h"
 #include "ui/images.h"
 #include "ui/layout_math.h"
@@ -20,28 +22,29 @@
 namespace dravelo {
 namespace {
 
-constexpr float title_size = 20;
-constexpr float control_text_size = 14;
+constexpr TextStyle title_style = text_styles::fullscreen_title;
+constexpr TextStyle interval_style = text_styles::interval_caption;
 constexpr float control_height = 36;
 constexpr float exit_min_width = 110;
 constexpr float play_min_width = 90;
-constexpr float interval_text_size = 13;
 constexpr float slider_width = 100;
-constexpr float slider_height = 18;
+constexpr float slider_height = metrics::row_height;
 constexpr float search_width_here = 240;
-constexpr float message_size = 18;
+constexpr float control_gap = metrics::bar_control_gap;
+constexpr float group_gap = metrics::bar_group_gap;
 
 // A button's size: its content plus the button padding, but never below `minimum`.
 ImVec2 at_least(const ButtonContent& content, ImVec2 minimum) {
-    const ImVec2 text = text_size(content.text, content.text_size);
-    const float picture_width = content.picture ? content.picture_size.x + 8 : 0;
-    return {std::max(minimum.x, picture_width + text.x + 2 * 14), std::max(minimum.y, text.y + 2 * 7)};
+    const ImVec2 text = text_size(content.text, content.text_style);
+    const float picture_width = content.picture ? content.picture_size.x + metrics::icon_gap : 0;
+    return {std::max(minimum.x, picture_width + text.x + 2 * metrics::button_padding.x),
+            std::max(minimum.y, text.y + 2 * metrics::button_padding.y)};
 }
 
 ButtonContent exit_content(const Labels& labels, const SvgPicture& arrow) {
     ButtonContent content;
     content.text = labels.exit_button;
-    content.text_size = control_text_size;
+    content.text_style = text_styles::fullscreen_control;
     content.picture = &arrow;
     content.picture_size = fit_within(arrow, exit_picture_box, exit_picture_box);
     return content;
@@ -57,8 +60,8 @@ void exit_button(Row& row, DraveloApp& app, const ButtonContent& content, Window
 }
 
 void interval_label(Row& row, const Labels& labels, WindowShell& shell) {
-    place_left(row, text_size(labels.interval_label, interval_text_size));
-    label(labels.interval_label, interval_text_size, palette::text_secondary);
+    place_left(row, text_size(labels.interval_label, interval_style));
+    label(labels.interval_label, interval_style, palette::text_secondary);
     note_item(shell, "interval_label");
 }
 
@@ -75,15 +78,15 @@ void interval_slider_and_value(Row& row, DraveloApp& app, WindowShell& shell) {
     note_item(shell, "interval_slider");
     space_left(row, 4);
     const std::string value = interval_value_text(app.settings.auto_scroll_interval);
-    place_left(row, text_size(value, interval_text_size));
-    label(value, interval_text_size, palette::text_tertiary);
+    place_left(row, text_size(value, interval_style));
+    label(value, interval_style, palette::text_tertiary);
     note_item(shell, "interval_value");
 }
 
 ButtonContent play_content(const DraveloApp& app, const Labels& labels) {
     ButtonContent content;
     content.text = app.settings.auto_scroll ? labels.stop_button : labels.play_button;
-    content.text_size = control_text_size;
+    content.text_style = text_styles::fullscreen_control;
     return content;
 }
 
@@ -108,20 +111,20 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const float gap = item_spacing();
 
     // Each width holds the gaps that come and go with its part.
-    const float position = text_size(position_text(app.settings.index, app.filtered.size()), 14).x;
-    const float fixed = at_least(exit, ImVec2(exit_min_width, control_height)).x + gap + 12 +
+    const float position =
+        text_size(position_text(app.settings.index, app.filtered.size()), text_styles::bar_position).x;
+    const float fixed = at_least(exit, ImVec2(exit_min_width, control_height)).x + gap + control_gap +
                         at_least(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
     float widths[optional_parts];
-    widths[keys_hint] = 16 + keys_hint_width(labels) + gap;
-    widths[title] = text_size(labels.title, title_size).x + gap + 24;
-    widths[interval_caption] = text_size(labels.interval_label, interval_text_size).x + gap + 4;
-    widths[icon] = icon_side + gap + 16;
-    widths[interval] =
-        slider_width + gap + 4 +
-        text_size(interval_value_text(app.settings.auto_scroll_interval), interval_text_size).x +
-        gap + 12;
-    widths[switches] = 16 + switches_width(labels) + gap;
-    widths[search] = 16 + search_width_here + gap;
+    widths[keys_hint] = group_gap + keys_hint_width(labels) + gap;
+    widths[title] = text_size(labels.title, title_style).x + gap + 24;
+    widths[interval_caption] = text_size(labels.interval_label, interval_style).x + gap + 4;
+    widths[icon] = icon_side + gap + group_gap;
+    widths[interval] = slider_width + gap + 4 +
+                       text_size(interval_value_text(app.settings.auto_scroll_interval), interval_style).x +
+                       gap + control_gap;
+    widths[switches] = group_gap + switches_width(labels) + gap;
+    widths[search] = group_gap + search_width_here + gap;
     const std::size_t left_out = parts_left_out(fixed, widths, ImGui::GetContentRegionAvail().x);
     const auto shows = [&](GiveWay part) { return part >= left_out; };
 
@@ -130,38 +133,38 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         place_left(row, ImVec2(icon_side, icon_side));
         draw_picture(shell, icon_picture(), ImVec2(icon_side, icon_side));
         note_item(shell, "icon");
-        space_left(row, 16);
+        space_left(row, group_gap);
     }
     if (shows(title)) {
-        place_left(row, text_size(labels.title, title_size));
-        label(labels.title, title_size, palette::text);
+        place_left(row, text_size(labels.title, title_style));
+        label(labels.title, title_style, palette::text);
         note_item(shell, "title");
         space_left(row, 24);
     }
     exit_button(row, app, exit, shell);
-    space_left(row, 12);
+    space_left(row, control_gap);
     if (shows(interval_caption)) {
         interval_label(row, labels, shell);
         space_left(row, 4);
     }
     if (shows(interval)) {
         interval_slider_and_value(row, app, shell);
-        space_left(row, 12);
+        space_left(row, control_gap);
     }
     play_button(row, app, play, shell);
 
     position_text_right(row, app, shell);
     if (shows(search)) {
-        space_right(row, 16);
+        space_right(row, group_gap);
         place_right(row, ImVec2(search_width_here, control_height));
         draw_search_field(app, labels, shell, ImVec2(search_width_here, control_height));
     }
     if (shows(keys_hint)) {
-        space_right(row, 16);
+        space_right(row, group_gap);
         keys_hint_right(row, labels, shell);
     }
     if (shows(switches)) {
-        space_right(row, 16);
+        space_right(row, group_gap);
         switches_right(row, app, labels, shell);
     }
     end_row(row);
@@ -170,9 +173,9 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
 void empty_message(const Labels& labels, WindowShell& shell) {
     space_down(40);
     const float available = ImGui::GetContentRegionAvail().x;
-    const float width = text_size(labels.empty_message, message_size).x;
+    const float width = text_size(labels.empty_message, text_styles::fullscreen_empty_message).x;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available - width) / 2));
-    label(labels.empty_message, message_size, palette::text_secondary);
+    label(labels.empty_message, text_styles::fullscreen_empty_message, palette::text_secondary);
     note_item(shell, "empty_message");
 }
 

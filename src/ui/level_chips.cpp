@@ -8,7 +8,9 @@
 #include <imgui.h>
 
 #include "app/filters.h"
+#include "theme/metrics.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
@@ -16,9 +18,9 @@ namespace {
 
 constexpr float margin_x = 12;
 constexpr float margin_y = 8;
-constexpr float rounding = 8;
-constexpr float name_size = 15;
-constexpr float count_size = 13;
+constexpr float rounding = metrics::widget_rounding;
+constexpr TextStyle name_style = text_styles::level_chip_name;
+constexpr TextStyle count_style = text_styles::level_chip_count;
 constexpr float name_gap = 8; // on top of the ordinary spacing across a row
 
 bool contains(const std::vector<Level>& levels, Level level) {
@@ -32,8 +34,8 @@ bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_
     const bool active = contains(active_levels, level);
     const std::string name(level_name(level));
     const std::string count_text = std::to_string(count);
-    const ImVec2 name_extent = text_size(name, name_size, FontStyle::strong);
-    const ImVec2 count_extent = text_size(count_text, count_size);
+    const ImVec2 name_extent = text_size(name, name_style);
+    const ImVec2 count_extent = text_size(count_text, count_style);
     const float row_height = std::max(name_extent.y, count_extent.y);
     const ImVec2 size(std::max(1.0f, ImGui::GetContentRegionAvail().x), row_height + 2 * margin_y);
 
@@ -57,11 +59,11 @@ bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_
     // One row, vertically centred: the name in the accent (also when inactive), then the count.
     const float center_y = min.y + size.y / 2;
     const float name_x = min.x + margin_x;
-    list->AddText(font(FontStyle::strong, name_size), name_size,
+    list->AddText(baked_font(name_style), name_style.size,
                   ImVec2(name_x, std::round(center_y - name_extent.y / 2)), ImGui::GetColorU32(accent_color),
                   name.c_str());
     const float count_x = name_x + name_extent.x + ImGui::GetStyle().ItemSpacing.x + name_gap;
-    list->AddText(font(FontStyle::regular, count_size), count_size,
+    list->AddText(baked_font(count_style), count_style.size,
                   ImVec2(count_x, std::round(center_y - count_extent.y / 2)),
                   ImGui::GetColorU32(palette::text_tertiary), count_text.c_str());
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/selection.h"
+#include "theme/text_styles.h"
 #include "ui/images.h"
 #include "ui/layout_math.h"
 #include "ui/widgets.h"
@@ -12,13 +13,11 @@
 namespace dravelo {
 namespace {
 
-constexpr float text_points = 15;
-
 bool navigation_button(WindowShell& shell, std::string_view name, const SvgPicture& picture,
                        std::string_view text, bool with_text, ImVec2 size) {
     ButtonContent content;
     content.text = with_text ? text : std::string_view();
-    content.text_size = text_points;
+    content.text_style = text_styles::navigation_caption;
     content.picture = &picture;
     content.picture_size = fit_within(picture, navigation_picture_box, navigation_picture_box);
     const bool clicked = button(shell, name, content, size);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "text/unicode.h"
+#include "theme/metrics.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/card_column.h"
 #include "ui/layout_math.h"
 #include "ui/progress.h"
@@ -16,25 +18,23 @@
 namespace dravelo {
 namespace {
 
-constexpr float title_size = 22;
 constexpr float right_group_min_width = 640;
 constexpr float wide_from = 640; // narrower areas stack the progress bar over the search field
 constexpr float search_height = 38;
 constexpr float progress_area_height = 24;
-constexpr float progress_bar_height = 18;
-constexpr float message_size = 16;
+constexpr float progress_bar_height = metrics::row_height;
 
 void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    const ImVec2 title = text_size(labels.title, title_size);
+    const ImVec2 title = text_size(labels.title, text_styles::normal_title);
     Row row = begin_row(title.y);
     place_left(row, title);
-    label(labels.title, title_size, palette::text);
+    label(labels.title, text_styles::normal_title, palette::text);
     note_item(shell, "title");
     // A narrow area keeps only the title; the right group would crowd it.
     if (row_remaining(row) >= right_group_min_width) {
         if (!app.filtered.empty()) {
             position_text_right(row, app, shell);
-            space_right(row, 16);
+            space_right(row, metrics::bar_group_gap);
         }
         hint_and_switches_right(row, app, labels, shell);
     }
@@ -68,9 +68,9 @@ void empty_message(const DraveloApp& app, const Labels& labels, WindowShell& she
     const bool searching = !trim(app.search_text).empty();
     const std::string& message = searching ? labels.no_match_message : labels.empty_message;
     const float available = ImGui::GetContentRegionAvail().x;
-    const float width = text_size(message, message_size).x;
+    const float width = text_size(message, text_styles::normal_empty_message).x;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (available - width) / 2));
-    label(message, message_size, palette::text_secondary);
+    label(message, text_styles::normal_empty_message, palette::text_secondary);
     note_item(shell, "empty_message");
 }
 

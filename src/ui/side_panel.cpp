@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "text/unicode.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/category_dropdown.h"
 #include "ui/images.h"
 #include "ui/language_box.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
 
 void section_heading(std::string_view text, std::string_view name, WindowShell& shell) {
-    label(text, 12, palette::text_secondary, FontStyle::strong);
+    label(text, text_styles::section_heading, palette::text_secondary);
     note_item(shell, name);
 }
 
@@ -84,13 +85,14 @@ std::string fill_placeholder(std::string text, std::string_view value) {
 
 void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     // The frame driver writes the file after drawing; its outcome shows from the next frame.
-    if (button(shell, "export_button", ButtonContent{.text = labels.export_button, .text_size = 12},
-               ImVec2(full_width(), 28)))
+    const ButtonContent content{.text = labels.export_button, .text_style = text_styles::export_button};
+    if (button(shell, "export_button", content, ImVec2(full_width(), 28)))
         app.export_requested = true;
     note_item(shell, "export_button");
     if (app.last_export) {
         space_down(6);
-        wrapped_label(export_message(*app.last_export, labels), 10, palette::text_tertiary);
+        wrapped_label(export_message(*app.last_export, labels), text_styles::export_status,
+                      palette::text_tertiary);
         note_item(shell, "export_status");
     }
 }

@@ -34,21 +34,22 @@ float row_remaining(const Row& row);
 // Moves the cursor below the row.
 void end_row(const Row& row);
 
-// "3/12", at 14 points in the secondary text colour, from the right.
+// "3/12", in the bar position style and the secondary text colour, from the right.
 void position_text_right(Row& row, const DraveloApp& app, WindowShell& shell);
 
 // The ordinary gap between two items of a row.
 float item_spacing();
 
-// The keys hint at 12 points in the tertiary text colour, from the right.
+// The keys hint in its style and the tertiary text colour, from the right.
 void keys_hint_right(Row& row, const Labels& labels, WindowShell& shell);
 float keys_hint_width(const Labels& labels);
 
-// From the right: the transcription check box, space 12 and the translation check box.
+// From the right: the transcription check box, the bar's control gap and the translation
+// check box.
 void switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell);
 float switches_width(const Labels& labels);
 
-// From the right: the keys hint, space 16, then the two switches. Without room for all
+// From the right: the keys hint, the bar's group gap, then the two switches. Without room for all
 // of it before the items from the left, the hint (which only repeats what the keys do)
 // is left out rather than drawn under them.
 void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell);

@@ -7,16 +7,17 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include "theme/metrics.h"
 #include "theme/palette.h"
 #include "ui/layout_math.h"
 
 namespace dravelo {
 namespace {
 
-constexpr float row_height = 18;   // the toolkit's height of an interactive row
-constexpr float rounding = 8;
-const ImVec2 button_padding{14, 7};
-constexpr float icon_gap = 8; // between a check box, a picture and a caption
+using metrics::button_padding;
+using metrics::icon_gap;
+using metrics::row_height;
+constexpr float rounding = metrics::widget_rounding;
 
 struct StateColors {
     ImU32 fill, outline, foreground;
@@ -43,10 +44,8 @@ ImU32 faded(ImU32 color) {
     return ImGui::GetColorU32(color);
 }
 
-void draw_text(ImDrawList* list, ImVec2 at, std::string_view text, float size, ImU32 color,
-               FontStyle style = FontStyle::regular) {
-    ImFont* face = font(style, size);
-    list->AddText(face, size, at, faded(color), text.data(), text.data() + text.size());
+void draw_text(ImDrawList* list, ImVec2 at, std::string_view text, TextStyle style, ImU32 color) {
+    list->AddText(baked_font(style), style.size, at, faded(color), text.data(), text.data() + text.size());
 }
 
 // An invisible interactive item of `size` and how the pointer treats it this frame.
@@ -73,26 +72,34 @@ void space_down(float points) {
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + points);
 }
 
-ImVec2 text_size(std::string_view text, float size, FontStyle style) {
-    return font(style, size)->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size());
+ImVec2 text_size(std::string_view text, TextStyle style) {
+    return baked_font(style)->CalcTextSizeA(style.size, FLT_MAX, 0, text.data(), text.data() + text.size());
 }
 
-void label(std::string_view text, float size, ImU32 color, FontStyle style) {
-    ImGui::PushFont(font(style, size));
+void label(std::string_view text, TextStyle style, ImU32 color) {
+    ImGui::PushFont(baked_font(style));
     ImGui::PushStyleColor(ImGuiCol_Text, color);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopStyleColor();
     ImGui::PopFont();
 }
 
-void wrapped_label(std::string_view text, float size, ImU32 color, FontStyle style) {
+void wrapped_label(std::string_view text, TextStyle style, ImU32 color) {
     ImGui::PushTextWrapPos(0);
-    label(text, size, color, style);
+    label(text, style, color);
     ImGui::PopTextWrapPos();
 }
 
+ImVec2 text_size(std::string_view text, float size, FontStyle style) {
+    return text_size(text, TextStyle{style, size});
+}
+
+void label(std::string_view text, float size, ImU32 color, FontStyle style) {
+    label(text, TextStyle{style, size}, color);
+}
+
 bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size) {
-    const ImVec2 text_extent = content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_size);
+    const ImVec2 text_extent = content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_style);
     const ImVec2 picture = content.picture ? content.picture_size : ImVec2(0, 0);
     const float gap = content.picture && !content.text.empty() ? icon_gap : 0;
     const ImVec2 inner(picture.x + gap + text_extent.x, std::max(picture.y, text_extent.y));
@@ -118,13 +125,13 @@ bool button(WindowShell& shell, std::string_view id, const ButtonContent& conten
     }
     if (!content.text.empty())
         draw_text(list, ImVec2(std::round(x), std::round(center_y - text_extent.y / 2)), content.text,
-                  content.text_size, palette::text);
+                  content.text_style, palette::text);
     return clicked;
 }
 
 bool checkbox(std::string_view caption, bool& value) {
-    constexpr float box = 14, mark = 8;
-    const ImVec2 caption_size = text_size(caption, 13);
+    constexpr float box = metrics::checkbox_box, mark = 8;
+    const ImVec2 caption_size = text_size(caption, text_styles::checkbox_caption);
     const ImVec2 size(box + icon_gap + caption_size.x, std::max(caption_size.y, row_height));
     const Item item = interactive_item(caption, "checkbox", size);
     if (item.clicked)
@@ -144,12 +151,12 @@ bool checkbox(std::string_view caption, bool& value) {
                                  ImVec2(inner_min.x + mark, inner_min.y)};
         list->AddPolyline(points, 3, faded(colors.foreground), ImDrawFlags_None, 1.0f);
     }
-    draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)), caption, 13,
-              palette::text);
+    draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)), caption,
+              text_styles::checkbox_caption, palette::text);
     return item.clicked;
 }
 
-bool selectable(std::string_view text, bool selected, ImVec2 size, float text_px) {
+bool selectable(std::string_view text, bool selected, ImVec2 size, TextStyle style) {
     const auto [clicked, hovered, active, min, max] = interactive_item(text, "selectable", size);
     ImDrawList* list = ImGui::GetWindowDrawList();
     if (selected) {
@@ -159,10 +166,10 @@ bool selectable(std::string_view text, bool selected, ImVec2 size, float text_px
         list->AddRectFilled(min, max, faded(button_face(hovered, active)), rounding);
         list->AddRect(min, max, faded(palette::accent), rounding);
     }
-    const ImVec2 extent = text_size(text, text_px);
+    const ImVec2 extent = text_size(text, style);
     draw_text(list,
               ImVec2(std::round(min.x + (size.x - extent.x) / 2), std::round(min.y + (size.y - extent.y) / 2)),
-              text, text_px, palette::text);
+              text, style, palette::text);
     return clicked;
 }
 
@@ -208,16 +215,16 @@ void progress_bar(float fraction, std::string_view text, ImU32 fill, float width
     const float filled = width * std::clamp(fraction, 0.0f, 1.0f);
     if (filled > 0)
         list->AddRectFilled(min, ImVec2(min.x + filled, max.y), faded(fill), radius);
-    const ImVec2 extent = text_size(text, 11);
+    const ImVec2 extent = text_size(text, text_styles::progress_text);
     const ImVec2 at(min.x + ImGui::GetStyle().ItemSpacing.x, std::round(min.y + (row_height - extent.y) / 2));
     // The grey text is unreadable on a bright fill: what lies over the fill is drawn
     // in the dark background colour instead.
     const float fill_end = min.x + filled;
     list->PushClipRect(min, ImVec2(fill_end, max.y), true);
-    draw_text(list, at, text, 11, palette::window_fill);
+    draw_text(list, at, text, text_styles::progress_text, palette::window_fill);
     list->PopClipRect();
     list->PushClipRect(ImVec2(fill_end, min.y), max, true);
-    draw_text(list, at, text, 11, palette::text_tertiary);
+    draw_text(list, at, text, text_styles::progress_text, palette::text_tertiary);
     list->PopClipRect();
 }
 
@@ -225,7 +232,7 @@ namespace {
 
 // The frame of a text field: the sunken fill, outlined in the accent while hovered or typed in.
 void push_field_style(ImVec2 margin) {
-    ImGui::PushFont(font(FontStyle::regular, notes_text_size));
+    ImGui::PushFont(baked_font(text_styles::field_text));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, margin);
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     for (ImGuiCol col : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
@@ -256,7 +263,7 @@ class EscapeUnseen {
 
 bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size, ImVec2 margin) {
     // The text sits centred in the field's height.
-    margin.y = std::max(0.0f, (size.y - notes_text_size) / 2);
+    margin.y = std::max(0.0f, (size.y - text_styles::field_text.size) / 2);
     push_field_style(margin);
     ImGui::SetNextItemWidth(size.x);
     const std::string label = "##" + std::string(id);
@@ -312,7 +319,7 @@ bool text_editor(std::string_view id, std::string& text, std::string_view hint, 
     // text would run over the margins: the frame and margins are drawn here, and the
     // editor inside them has none of its own.
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const ImVec2 size(width, rows * notes_text_size + 2 * margin.y);
+    const ImVec2 size(width, rows * text_styles::field_text.size + 2 * margin.y);
     const ImVec2 max(min.x + size.x, min.y + size.y);
     const std::string label = "##" + std::string(id);
     const ImGuiID editor_id = ImGui::GetID(label.c_str());
@@ -342,7 +349,7 @@ bool text_editor(std::string_view id, std::string& text, std::string_view hint, 
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->AddRect(min, max, faded(highlighted ? palette::accent : palette::outline), rounding);
     if (text.empty())
-        draw_text(list, ImVec2(min.x + margin.x, min.y + margin.y), hint, notes_text_size,
+        draw_text(list, ImVec2(min.x + margin.x, min.y + margin.y), hint, text_styles::field_text,
                   palette::text_tertiary);
     // The frame with its margins is the item that follows in the layout.
     ImGui::SetCursorScreenPos(min);

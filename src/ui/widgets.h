@@ -18,27 +18,31 @@ void note_item(WindowShell& shell, std::string_view name);
 // An extra gap of `points` on top of the ordinary spacing, down a column.
 void space_down(float points);
 
+ImVec2 text_size(std::string_view text, TextStyle style);
+void label(std::string_view text, TextStyle style, ImU32 color);
+// A label that wraps at the available width.
+void wrapped_label(std::string_view text, TextStyle style, ImU32 color);
+
+// The same by face and size, for measuring and drawing sizes given as numbers.
 ImVec2 text_size(std::string_view text, float size, FontStyle style = FontStyle::regular);
 void label(std::string_view text, float size, ImU32 color, FontStyle style = FontStyle::regular);
-// A label that wraps at the available width.
-void wrapped_label(std::string_view text, float size, ImU32 color,
-                   FontStyle style = FontStyle::regular);
 
-// A button in the theme's look: face and outline follow its state, corners 8.
-// `size` 0 in a direction takes the content plus the button padding (14, 7).
+// A button in the theme's look: face and outline follow its state, corners rounded
+// like every widget. `size` 0 in a direction takes the content plus the button padding.
 struct ButtonContent {
     std::string_view text;        // may be empty
-    float text_size = 13;
+    TextStyle text_style = text_styles::button_caption;
     const SvgPicture* picture = nullptr; // drawn before the text, without tint
     ImVec2 picture_size{0, 0};
 };
 bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size = {0, 0});
 
-// A check box: a 14-point box, a gap of 8, the caption in the main text colour.
+// A check box: the box, the icon gap, the caption in the main text colour.
 bool checkbox(std::string_view caption, bool& value);
 
 // A selectable button: filled and framed in the accent when selected, framed when hovered.
-bool selectable(std::string_view text, bool selected, ImVec2 size, float text_size = 13);
+bool selectable(std::string_view text, bool selected, ImVec2 size,
+                TextStyle style = text_styles::selectable_caption);
 
 // A horizontal slider over `minimum`..`maximum` whose value snaps to multiples of
 // `step` from `minimum`; the rail is filled in the accent from its start to the handle.
@@ -46,10 +50,10 @@ bool step_slider(std::string_view id, float& value, float minimum, float maximum
                  float width = 100);
 
 // A bar of the default row height, filled to `fraction` in `fill`, with `text`
-// (11 points, #78788C) inside it.
+// (the progress text style, #78788C) inside it.
 void progress_bar(float fraction, std::string_view text, ImU32 fill, float width);
 
-// A single-line text field with a hint, in the "notes" text style; true when changed.
+// A single-line text field with a hint, in the field text style; true when changed.
 bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size,
                 ImVec2 margin);
 // A multi-line text editor `rows` rows high; true when changed. It shows `text` as

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
+#include "theme/fonts.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "theme/visuals.h"
 #include "ui/harness.h"
 
@@ -41,15 +44,38 @@ TEST(Theme, EverySizeTheScreensUseIsBakedCrisp) {
     std::set<ImFont*> distinct;
     for (const Case& c : cases) {
         ImFont* found = font(c.style, c.size);
+        ASSERT_NE(found, nullptr) << static_cast<int>(c.style) << " " << c.size;
         EXPECT_EQ(found->FontSize, c.size) << static_cast<int>(c.style) << " " << c.size;
         distinct.insert(found);
     }
     EXPECT_EQ(distinct.size(), std::size(cases)) << "each style and size has its own font";
+    // The screens draw only named styles: each is baked at exactly its size, and the
+    // atlas holds nothing besides them.
+    for (const TextStyle& style : text_styles::all) {
+        ImFont* found = font(style.face, style.size);
+        ASSERT_NE(found, nullptr) << static_cast<int>(style.face) << " " << style.size;
+        EXPECT_EQ(found->FontSize, style.size);
+        EXPECT_EQ(baked_font(style), found);
+        EXPECT_TRUE(distinct.contains(found)) << "a named style beyond the sizes above";
+    }
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, static_cast<int>(std::size(cases)));
     EXPECT_EQ(ImGui::GetIO().FontDefault, font(FontStyle::regular, 13));
     EXPECT_EQ(font(FontStyle::regular, notes_text_size)->FontSize, 17);
     for (ImWchar c : {u'¿', u'¡', u'·', u'—', u'…', u'ñ', u'É', u'“', u'”', u'«', u'»'})
         EXPECT_NE(font(FontStyle::regular, 13)->FindGlyphNoFallback(c), nullptr) << static_cast<int>(c);
     EXPECT_NE(font(FontStyle::italic, 20)->FindGlyphNoFallback(u'ñ'), nullptr);
+}
+
+TEST(Theme, ASizeThatWasNotBakedIsRefused) {
+    testing::Harness harness;
+    // Near a baked size, and baked only in another face.
+    const TextStyle unbaked[] = {{FontStyle::regular, 19},  {FontStyle::regular, 13.5f},
+                                 {FontStyle::italic, 13},   {FontStyle::strong, 52},
+                                 {FontStyle::regular, 0},   {FontStyle::italic, 21}};
+    for (const TextStyle& style : unbaked)
+        EXPECT_EQ(font(style.face, style.size), nullptr)
+            << static_cast<int>(style.face) << " " << style.size;
+    EXPECT_DEATH(baked_font(TextStyle{FontStyle::regular, 19}), "no font baked .* 19 points");
 }
 
 TEST(Theme, LevelAccents) {
