@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/state_changes.h"
 #include "settings/settings.h"
@@ -50,13 +51,14 @@ ButtonContent exit_content(const Labels& labels, const SvgPicture& arrow) {
     return content;
 }
 
-void exit_button(Row& row, DraveloApp& app, const ButtonContent& content, WindowShell& shell) {
-    const ImVec2 size = at_least(content, ImVec2(exit_min_width, control_height));
+// A button of the bar, at least `min_width` wide, placed from the left; true when clicked.
+bool bar_button(Row& row, std::string_view id, const ButtonContent& content, float min_width,
+                WindowShell& shell) {
+    const ImVec2 size = at_least(content, ImVec2(min_width, control_height));
     place_left(row, size);
-    const bool clicked = button(shell, "exit", content, size);
-    note_item(shell, "exit_button");
-    if (clicked)
-        set_fullscreen(app, false);
+    const bool clicked = button(shell, id, content, size);
+    note_item(shell, std::string(id) + "_button");
+    return clicked;
 }
 
 void interval_label(Row& row, const Labels& labels, WindowShell& shell) {
@@ -88,15 +90,6 @@ ButtonContent play_content(const DraveloApp& app, const Labels& labels) {
     content.text = app.settings.auto_scroll ? labels.stop_button : labels.play_button;
     content.text_style = text_styles::fullscreen_control;
     return content;
-}
-
-void play_button(Row& row, DraveloApp& app, const ButtonContent& content, WindowShell& shell) {
-    const ImVec2 size = at_least(content, ImVec2(play_min_width, control_height));
-    place_left(row, size);
-    const bool clicked = button(shell, "play", content, size);
-    note_item(shell, "play_button");
-    if (clicked)
-        set_auto_scroll(app, !app.settings.auto_scroll);
 }
 
 // The bar's parts that give way when the row is short of room, first to go first. The
@@ -141,7 +134,8 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         note_item(shell, "title");
         space_left(row, 24);
     }
-    exit_button(row, app, exit, shell);
+    if (bar_button(row, "exit", exit, exit_min_width, shell))
+        set_fullscreen(app, false);
     space_left(row, control_gap);
     if (shows(interval_caption)) {
         interval_label(row, labels, shell);
@@ -151,7 +145,8 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         interval_slider_and_value(row, app, shell);
         space_left(row, control_gap);
     }
-    play_button(row, app, play, shell);
+    if (bar_button(row, "play", play, play_min_width, shell))
+        set_auto_scroll(app, !app.settings.auto_scroll);
 
     position_text_right(row, app, shell);
     if (shows(search)) {

@@ -286,6 +286,8 @@ namespace {
 // back every frame. When the caller's text no longer matches that copy (the
 // caller cut or dropped the text, or bound another text to the same editor),
 // the copy takes the caller's text, so the editor always shows what is bound.
+// This edits the toolkit's internal editor state (imgui_internal.h of 1.86): the
+// fields it touches must be checked again whenever the toolkit is upgraded.
 void follow_bound_text(ImGuiID id, const std::string& text) {
     ImGuiInputTextState* state = ImGui::GetInputTextState(id);
     if (ImGui::GetActiveID() != id || state == nullptr)
@@ -365,7 +367,8 @@ void begin_box(Box& box, const BoxStyle& style) {
     box.saved_work_right = window->WorkRect.Max.x;
     box.outer_right = style.full_width ? box.saved_content_right : 0;
     // Narrow the window's content region so that wrapping and "available width"
-    // stop at the box's right margin.
+    // stop at the box's right margin. The toolkit of 1.86 has no call for this, so
+    // its internal window rectangles are set here and put back by end_box.
     const float inner_right = box.saved_content_right - style.margin_right;
     window->ContentRegionRect.Max.x = inner_right;
     window->WorkRect.Max.x = std::min(box.saved_work_right, inner_right);
