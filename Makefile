@@ -22,8 +22,13 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The program runs from a folder of its own, where it keeps its files (the notes among
+# them), out of reach of `make clean`.
+RUN_DIR ?= run
 run: build
-	@./$(BUILD_DIR)/dravelo
+	@mkdir -p $(RUN_DIR)
+	@cp $(BUILD_DIR)/dravelo $(RUN_DIR)/dravelo
+	@./$(RUN_DIR)/dravelo
 
 checked: setup
 	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON > /dev/null

@@ -1,5 +1,11 @@
-// The program's files sit beside its executable.
+// Where the program's files live: beside the executable, or in the user's data folder
+// when the executable sits where the user cannot write (an installed program).
 #include "files/paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dravelo {
 namespace {
@@ -11,14 +17,52 @@ in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* na
     return *base_dir / name;
 }
 
-} // namespace
-
-std::optional<std::filesystem::path> base_dir() {
+std::optional<std::filesystem::path> executable_dir() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !executable.has_parent_path())
         return std::nullopt;
     return executable.parent_path();
+}
+
+// Only an absolute value counts; a relative or empty one is ignored, as the XDG rules say.
+bool usable(const char* variable) {
+    return variable != nullptr && variable[0] == '/';
+}
+
+} // namespace
+
+std::optional<std::filesystem::path>
+choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
+                bool executable_dir_writable, const char* xdg_data_home, const char* home) {
+    if (executable_dir && executable_dir_writable)
+        return executable_dir;
+    if (usable(xdg_data_home))
+        return std::filesystem::path(xdg_data_home) / "dravelo";
+    if (usable(home))
+        return std::filesystem::path(home) / ".local" / "share" / "dravelo";
+    return std::nullopt;
+}
+
+bool make_private_dir(const std::filesystem::path& dir) {
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error))
+        return true;
+    if (dir.has_parent_path())
+        std::filesystem::create_directories(dir.parent_path(), error);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return std::filesystem::is_directory(dir, error);
+}
+
+std::optional<std::filesystem::path> base_dir() {
+    const std::optional<std::filesystem::path> beside = executable_dir();
+    const bool writable = beside && ::access(beside->c_str(), W_OK) == 0;
+    std::optional<std::filesystem::path> chosen =
+        choose_base_dir(beside, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (chosen && chosen != beside && !make_private_dir(*chosen))
+        return std::nullopt;
+    return chosen;
 }
 
 std::optional<std::filesystem::path>

@@ -6,11 +6,23 @@
 
 namespace dravelo {
 
-// The directory of the running executable; nothing when the system cannot tell it.
+// The folder the program keeps its files in: the executable's folder when it can be
+// written there (a copy run from a folder of its own), otherwise the user's data
+// folder, $XDG_DATA_HOME/dravelo (~/.local/share/dravelo when unset), made private
+// (mode 0700) if missing. Nothing when neither can be had: then nothing is written.
 std::optional<std::filesystem::path> base_dir();
 
-// settings.json and comments.json in the program's directory; nothing when that
-// directory is unknown.
+// The rule of base_dir on its inputs: the executable's folder (if known) and whether
+// it can be written, and the environment's XDG_DATA_HOME and HOME (null when unset).
+std::optional<std::filesystem::path>
+choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
+                bool executable_dir_writable, const char* xdg_data_home, const char* home);
+
+// Makes `dir` and its missing parents; the folder itself, if made here, is private to
+// the user. True when it exists as a folder afterwards.
+bool make_private_dir(const std::filesystem::path& dir);
+
+// settings.json and comments.json in the program's folder; nothing when it is unknown.
 std::optional<std::filesystem::path>
 settings_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
