@@ -90,14 +90,6 @@ void wrapped_label(std::string_view text, TextStyle style, ImU32 color) {
     ImGui::PopTextWrapPos();
 }
 
-ImVec2 text_size(std::string_view text, float size, FontStyle style) {
-    return text_size(text, TextStyle{style, size});
-}
-
-void label(std::string_view text, float size, ImU32 color, FontStyle style) {
-    label(text, TextStyle{style, size}, color);
-}
-
 bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size) {
     const ImVec2 text_extent = content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_style);
     const ImVec2 picture = content.picture ? content.picture_size : ImVec2(0, 0);

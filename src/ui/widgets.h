@@ -23,10 +23,6 @@ void label(std::string_view text, TextStyle style, ImU32 color);
 // A label that wraps at the available width.
 void wrapped_label(std::string_view text, TextStyle style, ImU32 color);
 
-// The same by face and size, for measuring and drawing sizes given as numbers.
-ImVec2 text_size(std::string_view text, float size, FontStyle style = FontStyle::regular);
-void label(std::string_view text, float size, ImU32 color, FontStyle style = FontStyle::regular);
-
 // A button in the theme's look: face and outline follow its state, corners rounded
 // like every widget. `size` 0 in a direction takes the content plus the button padding.
 struct ButtonContent {

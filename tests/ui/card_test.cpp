@@ -360,7 +360,7 @@ TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
     EXPECT_EQ(tint, palette::rgb(0x33, 0x7F, 0xCC, 36));
 
     // The badge: 1-point accent outline around a tinted fill, rounded by 6, margins 10 and 4.
-    const ImVec2 level_size = text_size("A2", 18);
+    const ImVec2 level_size = text_size("A2", {.size = 18});
     const ImRect badge(
         ImVec2(scroll.Min.x, scroll.Min.y + 24),
         ImVec2(scroll.Min.x + level_size.x + 20, scroll.Min.y + 24 + level_size.y + 8));
@@ -383,7 +383,7 @@ TEST_F(Card, HeaderRowCentresBadgeCategoryAndPosition) {
     const ImVec2 category_at = text_origin("Saludos", 18, palette::text_secondary);
     EXPECT_EQ(category_at.x, badge.Max.x + 8 + 10);
     const ImVec2 position_at = text_origin("1/3", 17, palette::text_tertiary);
-    EXPECT_FLOAT_EQ(position_at.x + text_size("1/3", 17).x, scroll.Max.x);
+    EXPECT_FLOAT_EQ(position_at.x + text_size("1/3", {.size = 17}).x, scroll.Max.x);
     const float row_centre = badge.GetCenter().y;
     EXPECT_NEAR(category_at.y + 9, row_centre, 1);
     EXPECT_NEAR(position_at.y + 8.5f, row_centre, 1);
@@ -490,7 +490,7 @@ TEST_F(Card, ExamplesSitInTheirBoxes) {
             // Sized by its content: the box ends 14 after its longer sentence.
             const float right =
                 scroll.Min.x + 14 +
-                std::max(text_size(pair[0], 20, FontStyle::italic).x, text_size(pair[1], 17).x) +
+                std::max(text_size(pair[0], {FontStyle::italic, 20}).x, text_size(pair[1], {.size = 17}).x) +
                 14;
             EXPECT_TRUE(has_vertex_near(box_fill, ImVec2(right - 8, box_top), 1)) << pair[0];
             box_top = english.y + 17 + 10 + spacing + 8;
@@ -520,7 +520,7 @@ TEST_F(Card, NoteBoxHoldsAFiveRowEditorAndTheCounter) {
 
     // The counter: right-aligned 4 below the editor; the box ends 12 below it.
     const ImVec2 counter = text_origin("0/2000", 11, palette::text_tertiary);
-    EXPECT_FLOAT_EQ(counter.x + text_size("0/2000", 11).x, scroll.Max.x - 16);
+    EXPECT_FLOAT_EQ(counter.x + text_size("0/2000", {.size = 11}).x, scroll.Max.x - 16);
     EXPECT_EQ(counter.y, editor.Max.y + spacing + 4);
     const ImRect note_box =
         bounds(of_color(all, palette::box_fill, ImRect(box_corner, scroll.Max)));

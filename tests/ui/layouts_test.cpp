@@ -54,7 +54,7 @@ TEST(NormalLayout, TopBarRightGroupNeedsSixHundredFortyPointsBesideTheTitle) {
     float title = 0;
     {
         Screen probe; // text sizes need the fonts of a context
-        title = text_size("Dravelo", 22).x;
+        title = text_size("Dravelo", {.size = 22}).x;
     }
     const float threshold_window = panel + 2 * margin + title + 8 + 640;
     struct Case {
@@ -246,7 +246,7 @@ TEST(NormalLayout, EmptySelectionShowsWhyInsteadOfTheCard) {
         ASSERT_TRUE(screen.app.filtered.empty());
         const ImRect message = screen.control("empty_message");
         EXPECT_EQ(screen.drawn_text(message, 16), without_spaces(c.message));
-        EXPECT_EQ(message.GetWidth(), text_size(c.message, 16).x);
+        EXPECT_EQ(message.GetWidth(), text_size(c.message, {.size = 16}).x);
         EXPECT_FLOAT_EQ((message.Min.x + message.Max.x) / 2, (panel + 1200) / 2.0f) << "centred";
         EXPECT_EQ(message.Min.y, screen.control("search_field").Max.y + 3 + 24);
         for (const char* gone : {"card_area", "previous_button", "shuffle_button", "next_button"})
@@ -369,7 +369,7 @@ TEST(FullScreen, TopBarItemsAndTheirSizes) {
     EXPECT_EQ(title.Min.x, icon.Max.x + 8 + 16);
     EXPECT_EQ(screen.drawn_text(title, 20), "Dravelo");
     EXPECT_EQ(exit.Min.x, title.Max.x + 8 + 24);
-    EXPECT_EQ(exit.GetWidth(), std::max(110.0f, 16 + 8 + text_size("Exit (ESC)", 14).x + 28));
+    EXPECT_EQ(exit.GetWidth(), std::max(110.0f, 16 + 8 + text_size("Exit (ESC)", {.size = 14}).x + 28));
     EXPECT_EQ(exit.GetHeight(), 36);
     EXPECT_EQ(screen.drawn_text(exit, 14), "Exit(ESC)");
     EXPECT_EQ(slider.GetWidth(), 100);
@@ -548,7 +548,7 @@ TEST(FullScreen, EmptySelectionShowsOnlyTheMessage) {
     EXPECT_EQ(screen.control_names(), std::set<std::string>{"empty_message"});
     const ImRect message = screen.control("empty_message");
     EXPECT_EQ(screen.drawn_text(message, 18), "Noexpressions") << "whatever the search";
-    EXPECT_EQ(message.GetWidth(), text_size("No expressions", 18).x);
+    EXPECT_EQ(message.GetWidth(), text_size("No expressions", {.size = 18}).x);
     EXPECT_EQ(message.Min.y, full_margin + 40);
     EXPECT_FLOAT_EQ((message.Min.x + message.Max.x) / 2, 800);
     EXPECT_TRUE(screen.harness.shell.pictures.empty()) << "no icon, no exit button";

@@ -133,7 +133,7 @@ TEST_F(Widgets, BoxesWrapTheirContentWithMargins) {
         Box box;
         begin_box(box, {.fill = palette::box_fill, .rounding = 8, .margin_left = 14, .margin_right = 14,
                         .margin_top = 10, .margin_bottom = 10});
-        label("Hola", 20, palette::text_soft);
+        label("Hola", {.size = 20}, palette::text_soft);
         text_min = ImGui::GetItemRectMin();
         end_box(box);
         box_min = ImGui::GetItemRectMin();
@@ -141,7 +141,7 @@ TEST_F(Widgets, BoxesWrapTheirContentWithMargins) {
     });
     EXPECT_EQ(text_min.x - box_min.x, 14);
     EXPECT_EQ(text_min.y - box_min.y, 10);
-    EXPECT_NEAR(box_max.x - box_min.x, text_size("Hola", 20).x + 28, 0.01);
+    EXPECT_NEAR(box_max.x - box_min.x, text_size("Hola", {.size = 20}).x + 28, 0.01);
     EXPECT_NEAR(box_max.y - box_min.y, 20 + 20, 0.01);
     EXPECT_TRUE(drawn_colors().count(palette::box_fill));
 }
