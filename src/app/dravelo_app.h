@@ -42,7 +42,10 @@ struct DraveloApp {
     float drag_distance = 0; // points moved while a pointer button is held
     Notes notes;
     bool notes_changed = false; // by the editor in this frame: saved after drawing
-    bool notes_saved = true;    // whether the last save of the notes succeeded
+    // Why the last save failed; none once a save succeeds. The notes stay in memory,
+    // and every change tries again.
+    std::optional<WriteFailure> notes_save_failure;
+    std::optional<WriteFailure> settings_save_failure;
     bool export_requested = false;
     std::optional<ExportResult> last_export;
     std::optional<Settings> last_saved_settings;

@@ -4,11 +4,24 @@
 #include "settings/settings_writer.h"
 
 namespace dravelo {
+namespace {
+
+void save_the_notes(DraveloApp& app) {
+    app.notes_save_failure = save_notes(app.notes, app.notes_file).failure;
+}
+
+void save_the_settings(DraveloApp& app) {
+    if (const std::optional<WriteResult> result =
+            save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file))
+        app.settings_save_failure = result->failure;
+}
+
+} // namespace
 
 void write_changed_files(DraveloApp& app) {
     if (app.notes_changed) {
         app.notes_changed = false;
-        app.notes_saved = save_notes(app.notes, app.notes_file);
+        save_the_notes(app);
     }
     if (app.export_requested) {
         app.export_requested = false;
@@ -16,7 +29,16 @@ void write_changed_files(DraveloApp& app) {
         if (std::optional<ExportResult> result = export_notes(app.catalog, app.notes, app.base_dir))
             app.last_export = std::move(*result);
     }
-    save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file);
+    save_the_settings(app);
+}
+
+void write_unsaved_files(DraveloApp& app) {
+    if (app.notes_save_failure)
+        save_the_notes(app);
+    if (app.settings_save_failure) {
+        app.last_saved_settings.reset(); // so that the same values are written again
+        save_the_settings(app);
+    }
 }
 
 } // namespace dravelo

@@ -10,4 +10,7 @@ namespace dravelo {
 // settings when they differ from the ones last written.
 void write_changed_files(DraveloApp& app);
 
+// One last attempt, as the window closes, at whatever a failing disk refused.
+void write_unsaved_files(DraveloApp& app);
+
 } // namespace dravelo

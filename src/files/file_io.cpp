@@ -47,7 +47,29 @@ int create_temporary(const std::filesystem::path& target, std::filesystem::path&
     return -1;
 }
 
+WriteResult failed_with(int error) {
+    return {write_failure_from_errno(error)};
+}
+
 } // namespace
+
+WriteFailure write_failure_from_errno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return WriteFailure::permission_denied;
+    case EROFS:
+        return WriteFailure::read_only_disk;
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::disk_full;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::folder_missing;
+    default:
+        return WriteFailure::other;
+    }
+}
 
 ReadResult read_whole_file(const std::filesystem::path& path) {
     // Non-blocking, so that a FIFO of that name cannot stall start-up in open().
@@ -77,21 +99,25 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
     return result;
 }
 
-bool write_file_atomically(const std::filesystem::path& target, std::string_view content,
-                           Durability durability) {
+WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content,
+                                  Durability durability) {
     std::filesystem::path temporary;
     const int fd = create_temporary(target, temporary);
     if (fd < 0)
-        return false;
+        return failed_with(errno);
     // Without the data on disk before the rename, a power cut could leave an empty file.
-    const bool written = write_all(fd, content) &&
-                         (durability == Durability::ordinary || ::fdatasync(fd) == 0);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = 0;
+    if (!write_all(fd, content) || (durability == Durability::flushed && ::fdatasync(fd) != 0))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return failed_with(error);
     }
-    return true;
+    return {};
 }
 
 int remove_stale_temporaries(const DataFile& file) {
@@ -124,10 +150,10 @@ ReadResult read_data_file(DataFile& file) {
     return result;
 }
 
-bool replace_data_file(DataFile& file, std::string_view content, Durability durability,
-                       std::chrono::system_clock::time_point now) {
+WriteResult replace_data_file(DataFile& file, std::string_view content, Durability durability,
+                              std::chrono::system_clock::time_point now) {
     if (!file.path)
-        return false;
+        return {WriteFailure::no_folder};
     if (file.set_aside_before_write) {
         // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "literal" + string.
         std::filesystem::path base = *file.path;
@@ -141,7 +167,7 @@ bool replace_data_file(DataFile& file, std::string_view content, Durability dura
             kept += std::to_string(n);
         }
         if (::rename(file.path->c_str(), kept.c_str()) != 0 && errno != ENOENT)
-            return false; // never replace what could not be kept
+            return failed_with(errno); // never replace what could not be kept
         file.set_aside_before_write = false;
     }
     return write_file_atomically(*file.path, content, durability);

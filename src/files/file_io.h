@@ -24,9 +24,20 @@ enum class Durability {
     ordinary, // cheaper; for settings, rewritten at every card move
 };
 
+// Why a write failed, in terms the user can act on.
+enum class WriteFailure { no_folder, permission_denied, read_only_disk, disk_full, folder_missing, other };
+
+struct WriteResult {
+    std::optional<WriteFailure> failure; // none: the file was written
+    bool written() const { return !failure; }
+};
+
+// The failure an errno value stands for.
+WriteFailure write_failure_from_errno(int error);
+
 // Writes a temporary file beside `target` and renames it over `target`: readers
 // see either the old or the new content, never a mix, whenever the process dies.
-bool write_file_atomically(const std::filesystem::path& target, std::string_view content,
+WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content,
                            Durability durability = Durability::flushed);
 
 // A file the program owns in its own directory.
@@ -45,8 +56,9 @@ int remove_stale_temporaries(const DataFile& file);
 ReadResult read_data_file(DataFile& file);
 
 // Replaces the file's content, first setting aside an unloadable original as
-// "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". False when nothing was written.
-bool replace_data_file(DataFile& file, std::string_view content, Durability durability = Durability::flushed,
+// "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". Fails, writing nothing, when the
+// original could not be kept.
+WriteResult replace_data_file(DataFile& file, std::string_view content, Durability durability = Durability::flushed,
                        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // "20250307-142501" for the given moment, in UTC.

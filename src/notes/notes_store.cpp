@@ -56,8 +56,8 @@ std::string format_notes(const Notes& notes) {
     return out;
 }
 
-bool save_notes(const Notes& notes, DataFile& file) {
-    return file.path && replace_data_file(file, format_notes(notes));
+WriteResult save_notes(const Notes& notes, DataFile& file) {
+    return replace_data_file(file, format_notes(notes));
 }
 
 void change_note(Notes& notes, std::string_view key, std::string_view text) {

@@ -24,8 +24,8 @@ Notes read_notes(DataFile& file);
 // The file's canonical text: two-space indent, no newline at the end.
 std::string format_notes(const Notes& notes);
 
-// Writes the whole map; false when it could not be written (or has nowhere to go).
-bool save_notes(const Notes& notes, DataFile& file);
+// Writes the whole map.
+WriteResult save_notes(const Notes& notes, DataFile& file);
 
 // What a change in the note editor does to the map: a note that is blank once
 // trimmed is removed, any other is stored untrimmed.

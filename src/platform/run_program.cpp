@@ -12,6 +12,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "app/factory.h"
+#include "app/file_writes.h"
 #include "app/pacing.h"
 #include "assets/assets.h"
 #include "data/catalog.h"
@@ -141,6 +142,7 @@ int run_program() {
         shell.add_rasterised(std::move(pictures));
         DraveloApp app = create_app(load_embedded_catalog(), base_dir());
         run_frames(window, app, shell);
+        write_unsaved_files(app);
     }
 
     ImGui_ImplOpenGL3_Shutdown();

@@ -55,10 +55,10 @@ std::string format_settings(const Settings& settings) {
     return out;
 }
 
-bool save_settings_if_changed(const Settings& snapshot, std::optional<Settings>& last_saved,
-                              DataFile& file) {
+std::optional<WriteResult> save_settings_if_changed(const Settings& snapshot,
+                                                    std::optional<Settings>& last_saved, DataFile& file) {
     if (last_saved == snapshot)
-        return false;
+        return std::nullopt;
     last_saved = snapshot;
     // Still atomic; not flushed, because it is rewritten at every card move and a
     // power cut would cost at most the last position.

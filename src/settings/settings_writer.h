@@ -14,8 +14,8 @@ std::string format_settings(const Settings& settings);
 
 // Writes `snapshot` when it differs from `last_saved`, which then holds it whether
 // or not the write succeeded, so a failing disk is tried again only after the next
-// change. True when the file was written.
-bool save_settings_if_changed(const Settings& snapshot, std::optional<Settings>& last_saved,
+// change. Nothing when there was nothing to write.
+std::optional<WriteResult> save_settings_if_changed(const Settings& snapshot, std::optional<Settings>& last_saved,
                               DataFile& file);
 
 } // namespace dravelo

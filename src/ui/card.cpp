@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "labels/save_warnings.h"
 #include "notes/notes_store.h"
 #include "text/unicode.h"
 #include "theme/text_styles.h"
@@ -132,10 +133,22 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
     space_down(4);
     const std::string counter = std::to_string(length) + "/" + std::to_string(note_limit);
     const ImVec2 counter_size = text_size(counter, text_styles::note_counter);
-    ImGui::SetCursorScreenPos(ImVec2(line_right() - counter_size.x, ImGui::GetCursorScreenPos().y));
+    const ImVec2 row = ImGui::GetCursorScreenPos();
+    const float counter_x = line_right() - counter_size.x;
+    ImGui::SetCursorScreenPos(ImVec2(counter_x, row.y));
     label(counter, text_styles::note_counter,
           length > note_limit ? palette::over_limit : palette::text_tertiary);
     note_item(shell, "note_counter");
+    if (app.notes_save_failure) {
+        // Left of the counter, wrapping before it; drawn last because it is never
+        // shorter than the counter, so the box ends below both.
+        ImGui::SetCursorScreenPos(row);
+        ImGui::PushTextWrapPos(counter_x - 12 - ImGui::GetWindowPos().x);
+        label(note_not_saved_message(app.settings.ui_language, *app.notes_save_failure),
+              text_styles::note_counter, palette::over_limit);
+        ImGui::PopTextWrapPos();
+        note_item(shell, "note_not_saved");
+    }
     end_box(box);
 }
 

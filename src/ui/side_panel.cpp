@@ -11,6 +11,7 @@
 #include "app/filters.h"
 #include "app/selection.h"
 #include "app/state_changes.h"
+#include "labels/save_warnings.h"
 #include "notes/notes_export.h"
 #include "settings/settings.h"
 #include "text/unicode.h"
@@ -97,6 +98,16 @@ void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     }
 }
 
+// One message however many writes fail; it goes with the next write that succeeds.
+void draw_settings_warning(const DraveloApp& app, WindowShell& shell) {
+    if (!app.settings_save_failure)
+        return;
+    space_down(6);
+    wrapped_label(settings_not_saved_message(app.settings.ui_language, *app.settings_save_failure),
+                  text_styles::export_status, palette::over_limit);
+    note_item(shell, "settings_not_saved");
+}
+
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     section_heading(labels.language_heading, "language_heading", shell);
     space_down(8);
@@ -132,6 +143,7 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     ImGui::Separator();
     space_down(8);
     draw_export(app, labels, shell);
+    draw_settings_warning(app, shell);
 }
 
 } // namespace

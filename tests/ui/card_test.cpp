@@ -15,6 +15,7 @@
 #include "app/file_writes.h"
 #include "labels/labels.h"
 #include "notes/notes_store.h"
+#include "settings/settings_reader.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
@@ -41,6 +42,7 @@ using testing::bounds;
 using testing::draw_frame;
 using testing::drawn_glyphs;
 using testing::drawn_vertices;
+using testing::glyphs_in;
 using testing::DrawnGlyph;
 using testing::DrawnVertex;
 using testing::Harness;
@@ -51,6 +53,8 @@ using testing::read_text;
 using testing::rgb_of;
 using testing::TempDir;
 using testing::write_text;
+using testing::text_in;
+using testing::without_spaces;
 
 const ImVec2 away(-1000, -1000);
 constexpr float spacing = 3; // the theme's ordinary gap down a column
@@ -177,6 +181,7 @@ class Card : public ::testing::Test {
     }
 
     void frame(ImVec2 mouse = away, bool down = false) {
+        harness.shell.controls.clear(); // what is absent from a frame stays absent
         draw_frame(
             [&] {
                 // As the frame driver would, having noticed any move of the index.
@@ -565,6 +570,83 @@ TEST_F(Card, TypingStoresTheNoteAndWritesTheFileAtOnce) {
     frame();
     frame();
     EXPECT_FALSE(std::filesystem::exists(dir / "comments.json"));
+}
+
+TEST_F(Card, AFailedSaveShowsWithTheEditorUntilASaveSucceeds) {
+    const std::filesystem::path folder = dir / "notes";
+    app.notes_file = DataFile{folder / "comments.json", false};
+    click("note_editor");
+    type("a");
+    EXPECT_EQ(app.notes, (Notes{{"Buenos días", "a"}})) << "kept in memory";
+    frame(); // the outcome of a save shows from the next frame
+
+    const struct {
+        UILanguage language;
+        const char* warning;
+    } languages[] = {
+        {UILanguage::English, "Not saved: the folder is gone"},
+        {UILanguage::Spanish, "No guardado: la carpeta ya no existe"},
+    };
+    for (const auto& l : languages) {
+        app.settings.ui_language = l.language;
+        frame();
+        ASSERT_TRUE(harness.shell.has("note_not_saved")) << l.warning;
+        const ImRect warning = control("note_not_saved"), counter = control("note_counter");
+        EXPECT_EQ(text_in(warning), without_spaces(l.warning));
+        for (const DrawnGlyph& glyph : glyphs_in(warning))
+            EXPECT_EQ(glyph.color, palette::over_limit) << l.warning;
+        EXPECT_EQ(warning.Min.x, control("note_editor").Min.x) << "left, on the counter's row";
+        EXPECT_EQ(warning.Min.y, counter.Min.y);
+        EXPECT_LT(warning.Max.x, counter.Min.x);
+    }
+
+    // Each change tries again; the first that lands takes the warning away.
+    type("b");
+    frame();
+    EXPECT_TRUE(harness.shell.has("note_not_saved")) << "still failing";
+    std::filesystem::create_directory(folder);
+    type("c");
+    frame();
+    EXPECT_EQ(parse_notes(read_text(folder / "comments.json")), (Notes{{"Buenos días", "abc"}}));
+    EXPECT_FALSE(harness.shell.has("note_not_saved"));
+}
+
+TEST_F(Card, AWarningTooLongForItsRowWrapsAndTheBoxGrowsBelowIt) {
+    size = ImVec2(260, 1200);
+    app.notes_file = DataFile{dir / "gone" / "comments.json", false};
+    app.settings.ui_language = UILanguage::Spanish;
+    click("note_editor");
+    type("a");
+    frame();
+    const ImRect warning = control("note_not_saved"), counter = control("note_counter");
+    EXPECT_LT(warning.Max.x, counter.Min.x) << "wrapped before the counter";
+    EXPECT_GT(warning.GetHeight(), counter.GetHeight() * 1.5f) << "over more than one line";
+    const ImRect scroll = control("card_scroll");
+    const ImRect note_box = bounds(of_color(drawn_vertices(), palette::box_fill,
+                                            ImRect(ImVec2(scroll.Min.x, counter.Min.y - 200), scroll.Max)));
+    EXPECT_NEAR(note_box.Max.y, warning.Max.y + 12, 1) << "the box ends 12 below the warning";
+}
+
+TEST(UnsavedFiles, TheWindowsCloseMakesOneLastAttempt) {
+    TempDir dir;
+    DraveloApp app = create_app({testing::entry("Hola", "Hello")}, dir / "later");
+    change_note(app.notes, "Hola", "typed while the disk refused");
+    app.notes_changed = true;
+    app.settings.index = 0;
+    write_changed_files(app);
+    ASSERT_EQ(app.notes_save_failure, WriteFailure::folder_missing);
+    ASSERT_EQ(app.settings_save_failure, WriteFailure::folder_missing);
+
+    std::filesystem::create_directory(dir / "later");
+    write_unsaved_files(app);
+    EXPECT_EQ(app.notes_save_failure, std::nullopt);
+    EXPECT_EQ(app.settings_save_failure, std::nullopt);
+    EXPECT_EQ(parse_notes(read_text(dir / "later" / "comments.json")), app.notes);
+    EXPECT_EQ(parse_settings(read_text(dir / "later" / "settings.json")), app.settings);
+
+    std::filesystem::remove(dir / "later" / "comments.json");
+    write_unsaved_files(app);
+    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "comments.json")) << "nothing left to write";
 }
 
 TEST_F(Card, ANoteThatBecomesBlankIsRemoved) {

@@ -16,6 +16,7 @@
 #include "data/category_names.h"
 #include "labels/labels.h"
 #include "notes/today.h"
+#include "settings/settings_reader.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "theme/palette.h"
@@ -30,6 +31,7 @@ namespace {
 using testing::DrawnGlyph;
 using testing::entry;
 using testing::glyphs_in;
+using testing::read_text;
 using testing::Harness;
 using testing::spanish_of;
 using testing::TempDir;
@@ -461,6 +463,29 @@ TEST_F(SidePanel, ExportWritesTheFileAndShowsTheMessage) {
             EXPECT_EQ(glyph.color, palette::text_tertiary) << c.name;
         }
     }
+}
+
+TEST_F(SidePanel, AFailedSettingsWriteShowsOneMessageUntilAWriteSucceeds) {
+    const std::filesystem::path folder = dir / "settings";
+    app.settings_file = DataFile{folder / "settings.json", false};
+    EXPECT_FALSE(shown("settings_not_saved"));
+    click("translation_toggle");
+    click("transcription_toggle"); // a second failure: still one message
+    frame();
+    EXPECT_EQ(text_of("settings_not_saved"), without_spaces("Settings not saved: the folder is gone"));
+    EXPECT_GT(rect("settings_not_saved").Min.y, rect("export_button").Max.y);
+    for (const DrawnGlyph& glyph : glyphs_in(rect("settings_not_saved")))
+        EXPECT_EQ(glyph.color, palette::over_limit);
+    click("language_spanish");
+    frame();
+    EXPECT_EQ(text_of("settings_not_saved"),
+              without_spaces("Ajustes no guardados: la carpeta ya no existe"));
+
+    std::filesystem::create_directory(folder);
+    click("translation_toggle");
+    frame();
+    EXPECT_FALSE(shown("settings_not_saved"));
+    EXPECT_EQ(parse_settings(read_text(folder / "settings.json")), app.settings);
 }
 
 TEST(SidePanelLayout, LogoAboveAScrollAreaOfTheRemainingHeight) {

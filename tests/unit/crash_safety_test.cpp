@@ -162,7 +162,7 @@ TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
 
     TempDir dir;
     DataFile file{dir / "settings.json", false};
-    ASSERT_TRUE(replace_data_file(file, versions[0]));
+    ASSERT_TRUE(replace_data_file(file, versions[0]).written());
 
     const KillRun run = kill_while_saving(
         dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v]), Durability::ordinary); },

@@ -1,6 +1,7 @@
 // Reading whole files, replacing them atomically and keeping unloadable originals.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,7 +47,7 @@ TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     write_text(dir / "f.json", "old content that is longer");
     ::chmod((dir / "f.json").c_str(), 0640);
 
-    ASSERT_TRUE(write_file_atomically(dir / "f.json", "new"));
+    ASSERT_TRUE(write_file_atomically(dir / "f.json", "new").written());
     EXPECT_EQ(read_text(dir / "f.json"), "new");
     EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
     struct stat info{};
@@ -56,15 +57,30 @@ TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
 
 TEST(FileIo, AtomicWriteFailsWithoutItsDirectory) {
     TempDir dir;
-    EXPECT_FALSE(write_file_atomically(dir / "gone" / "f.json", "new"));
+    EXPECT_EQ(write_file_atomically(dir / "gone" / "f.json", "new").failure, WriteFailure::folder_missing);
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
 TEST(FileIo, AtomicWriteFailsWhenTargetIsADirectory) {
     TempDir dir;
     std::filesystem::create_directory(dir / "f.json");
-    EXPECT_FALSE(write_file_atomically(dir / "f.json", "new"));
-    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
+    EXPECT_EQ(write_file_atomically(dir / "f.json", "new").failure, WriteFailure::other);
+    EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"}) << "its temporary is gone";
+}
+
+TEST(FileIo, WriteFailuresAreNamedFromTheSystemError) {
+    const struct {
+        int error;
+        WriteFailure failure;
+    } cases[] = {
+        {EACCES, WriteFailure::permission_denied}, {EPERM, WriteFailure::permission_denied},
+        {EROFS, WriteFailure::read_only_disk},     {ENOSPC, WriteFailure::disk_full},
+        {EDQUOT, WriteFailure::disk_full},         {ENOENT, WriteFailure::folder_missing},
+        {ENOTDIR, WriteFailure::folder_missing},   {EIO, WriteFailure::other},
+        {EISDIR, WriteFailure::other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(write_failure_from_errno(c.error), c.failure) << c.error;
 }
 
 TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
@@ -72,10 +88,10 @@ TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
     write_text(dir / "comments.json", "{broken");
     DataFile file{dir / "comments.json", /*set_aside_before_write=*/true};
 
-    ASSERT_TRUE(replace_data_file(file, "first", Durability::flushed, moment));
+    ASSERT_TRUE(replace_data_file(file, "first", Durability::flushed, moment).written());
     EXPECT_FALSE(file.set_aside_before_write);
     EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
-    ASSERT_TRUE(replace_data_file(file, "second", Durability::flushed, moment));
+    ASSERT_TRUE(replace_data_file(file, "second", Durability::flushed, moment).written());
     EXPECT_EQ(read_text(dir / "comments.json"), "second");
     EXPECT_EQ(names_in(dir.path),
               (std::vector<std::string>{"comments.json", "comments.json.corrupt-20250307-142501"}));
@@ -87,7 +103,7 @@ TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
     write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
     DataFile file{dir / "s.json", true};
 
-    ASSERT_TRUE(replace_data_file(file, "good", Durability::flushed, moment));
+    ASSERT_TRUE(replace_data_file(file, "good", Durability::flushed, moment).written());
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
 }
@@ -99,7 +115,7 @@ TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
     std::filesystem::create_symlink(elsewhere / "target.json", dir / "settings.json");
     DataFile file{dir / "settings.json", false};
 
-    ASSERT_TRUE(replace_data_file(file, "ours", Durability::flushed, moment));
+    ASSERT_TRUE(replace_data_file(file, "ours", Durability::flushed, moment).written());
     EXPECT_EQ(read_text(elsewhere / "target.json"), "not ours");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.json"));
     EXPECT_EQ(read_text(dir / "settings.json"), "ours");
@@ -129,7 +145,7 @@ TEST(FileIo, StaleTemporariesOfCrashedWritesAreRemoved) {
 TEST(FileIo, NoLocationMeansNothingIsReadOrWritten) {
     DataFile file;
     EXPECT_EQ(read_data_file(file).status, ReadStatus::missing);
-    EXPECT_FALSE(replace_data_file(file, "x", Durability::flushed, moment));
+    EXPECT_EQ(replace_data_file(file, "x", Durability::flushed, moment).failure, WriteFailure::no_folder);
 }
 
 TEST(FileIo, UtcStamp) {

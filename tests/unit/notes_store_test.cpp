@@ -99,7 +99,7 @@ TEST(NoteChange, StoresUntrimmedRemovesBlankAndAlwaysSaves) {
     for (const Step& step : steps) {
         std::filesystem::remove(dir / "comments.json");
         change_note(notes, step.key, step.text);
-        EXPECT_TRUE(save_notes(notes, file));
+        EXPECT_TRUE(save_notes(notes, file).written());
         EXPECT_EQ(notes, step.expected) << step.key << " / " << step.text;
         EXPECT_EQ(read_text(dir / "comments.json"), format_notes(step.expected)) << step.key;
     }
@@ -111,7 +111,7 @@ TEST(NoteChange, FirstSaveKeepsAnUnreadableFile) {
     DataFile file{dir / "comments.json", false};
     Notes notes = read_notes(file);
     change_note(notes, "Hola", "new");
-    EXPECT_TRUE(save_notes(notes, file));
+    EXPECT_TRUE(save_notes(notes, file).written());
     EXPECT_EQ(read_text(dir / "comments.json"), format_notes({{"Hola", "new"}}));
     bool kept = false;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
@@ -124,7 +124,7 @@ TEST(NoteChange, WithoutALocationTheMapStillChanges) {
     DataFile nowhere;
     Notes notes;
     change_note(notes, "Hola", "a");
-    EXPECT_FALSE(save_notes(notes, nowhere)) << "nowhere to save";
+    EXPECT_EQ(save_notes(notes, nowhere).failure, WriteFailure::no_folder);
     EXPECT_EQ(notes, (Notes{{"Hola", "a"}}));
 }
 

@@ -183,25 +183,30 @@ TEST(SettingsReader, FileFallsBackToDefaultsAndKeepsUnusableFiles) {
     EXPECT_EQ(read_settings(nowhere), Settings{});
 }
 
+// Whether a write was made and succeeded.
+bool wrote(const std::optional<WriteResult>& result) {
+    return result && result->written();
+}
+
 TEST(SettingsWriter, WritesOnlyWhenAValueChanged) {
     TempDir dir;
     DataFile file{dir / "settings.json", false};
     std::optional<Settings> last_saved;
     Settings live;
 
-    EXPECT_TRUE(save_settings_if_changed(live, last_saved, file)) << "the first frame always writes";
+    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file))) << "the first frame always writes";
     EXPECT_EQ(read_text(dir / "settings.json"), default_file);
     std::filesystem::remove(dir / "settings.json");
-    EXPECT_FALSE(save_settings_if_changed(live, last_saved, file));
+    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
 
     live.show_translation = false;
     live.show_translation = true; // flipped and back within a frame
-    EXPECT_FALSE(save_settings_if_changed(live, last_saved, file));
+    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt);
     live.active_levels = {Level::A2, Level::A1, Level::B1, Level::B2}; // same levels, other order
-    EXPECT_TRUE(save_settings_if_changed(live, last_saved, file));
+    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file)));
     live.index = 1;
-    EXPECT_TRUE(save_settings_if_changed(live, last_saved, file));
+    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file)));
     EXPECT_EQ(parse_settings(read_text(dir / "settings.json")), live);
 }
 
@@ -211,8 +216,11 @@ TEST(SettingsWriter, AFailedWriteCountsAsSaved) {
     DataFile file{dir / "settings.json", false};
     std::optional<Settings> last_saved;
     Settings live;
-    EXPECT_FALSE(save_settings_if_changed(live, last_saved, file));
+    const std::optional<WriteResult> result = save_settings_if_changed(live, last_saved, file);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->failure, WriteFailure::other);
     EXPECT_EQ(last_saved, live);
+    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt) << "tried again after a change only";
 
     DataFile nowhere;
     std::optional<Settings> nowhere_saved;
@@ -226,7 +234,7 @@ TEST(SettingsWriter, ReplacesAnUnusableFileOnlyAfterKeepingIt) {
     DataFile file{dir / "settings.json", false};
     std::optional<Settings> last_saved;
     const Settings settings = read_settings(file);
-    ASSERT_TRUE(save_settings_if_changed(settings, last_saved, file));
+    ASSERT_TRUE(wrote(save_settings_if_changed(settings, last_saved, file)));
     EXPECT_EQ(read_text(dir / "settings.json"), default_file);
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))

@@ -1,0 +1,17 @@
+// What the screen says when a file could not be saved, in both languages.
+#pragma once
+
+#include <string>
+
+#include "files/file_io.h"
+#include "labels/ui_language.h"
+
+namespace dravelo {
+
+// "Not saved: permission denied", shown with the note editor.
+std::string note_not_saved_message(UILanguage language, WriteFailure failure);
+
+// "Settings not saved: permission denied", shown in the side panel.
+std::string settings_not_saved_message(UILanguage language, WriteFailure failure);
+
+} // namespace dravelo
