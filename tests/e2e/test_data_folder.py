@@ -8,10 +8,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, XvfbServer, copy_program, settings_with_index,
-                          stop_process, wait_for)
-
-NOBODY = 65534
+from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, XvfbServer, as_ordinary_user, copy_program,
+                          settings_with_index, stop_process, wait_for)
 
 
 class DataFolder(unittest.TestCase):
@@ -21,14 +19,10 @@ class DataFolder(unittest.TestCase):
         app = copy_program(work)
         home = work / "home"
         home.mkdir()
-        command = [str(app / "dravelo")]
-        if os.geteuid() == 0:
-            # Root writes anywhere: the program runs as an ordinary user, who cannot
-            # write in root's folder of the program.
-            os.chmod(work, 0o755)
-            os.chown(home, NOBODY, NOBODY)
-            command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] + command
-        else:
+        # Root writes anywhere: the program runs as an ordinary user, who owns the
+        # home folder but cannot write in the program's folder.
+        command = as_ordinary_user(work, home) + [str(app / "dravelo")]
+        if os.geteuid() != 0:
             os.chmod(app, 0o555)
             self.addCleanup(os.chmod, app, 0o755)
 

@@ -9,6 +9,7 @@ server even when the test fails half-way.
 import contextlib
 import ctypes
 import ctypes.util
+import json
 import os
 import re
 import select
@@ -24,6 +25,14 @@ from pathlib import Path
 STEP_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
 SCREEN = "1600x1000x24"
+
+# The id of a user with no rights of its own, for runs that must meet refusals
+# root would never meet.
+NOBODY = 65534
+# The note editor's fill, and a column through the right half of the card of a
+# 1200-point window, where the editor's hint never reaches.
+EDITOR_FILL = "#12121A"
+EDITOR_PROBE_X = 1000
 
 # The file as the program writes it after the first frame of a fresh start.
 DEFAULT_SETTINGS = """{
@@ -207,11 +216,26 @@ class XvfbServer:
             stop_process(self.process)
 
 
+def editor_centre(shot):
+    """The centre of the tallest run of the editor's fill down the probe column."""
+    best, start = (0, 0), None
+    for y in range(shot.height + 1):
+        inside = y < shot.height and shot.pixel(EDITOR_PROBE_X, y) == EDITOR_FILL
+        if inside and start is None:
+            start = y
+        elif not inside and start is not None:
+            best = max(best, (y - start, (start + y) // 2))
+            start = None
+    length, centre = best
+    return centre if length >= 60 else None
+
+
 class ProgramRun:
     """One copy of the program in its own directory, on a given display."""
 
-    def __init__(self, server, directory):
+    def __init__(self, server, directory, command_prefix=()):
         self.server = server
+        self.command_prefix = list(command_prefix)
         self.directory = Path(directory)
         self.binary = self.directory / "dravelo"
         self.settings_path = self.directory / "settings.json"
@@ -229,7 +253,7 @@ class ProgramRun:
         before = self.settings_stamp()
         with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
             self.process = subprocess.Popen(
-                [str(self.binary)], cwd=self.directory, env=self.server.environment(),
+                self.command_prefix + [str(self.binary)], cwd=self.directory, env=self.server.environment(),
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err)
         # The end of the first frame is the first time settings.json is (re)written.
         if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
@@ -278,6 +302,23 @@ class ProgramRun:
         """One press of a key on the program's window, after giving it the keyboard focus."""
         self.xdotool("windowfocus", "--sync", self.window_id)
         self.xdotool("key", "--window", self.window_id, key)
+
+    def focus_note_editor(self):
+        """Scrolls the card to its note box and clicks into the editor."""
+        self.xdotool("mousemove", "--window", self.window_id, str(EDITOR_PROBE_X), "400")
+        self.xdotool("click", "--repeat", "12", "--delay", "20", "5")
+        centre = wait_for(lambda: editor_centre(self.screenshot()), STEP_TIMEOUT, 0.2)
+        if centre is None:
+            raise AssertionError("no note editor in view")
+        self.xdotool("mousemove", "--window", self.window_id, str(EDITOR_PROBE_X), str(centre))
+        self.xdotool("click", "1")
+
+    def notes(self):
+        """The notes in comments.json, or None while there is no readable file."""
+        try:
+            return json.loads((self.directory / "comments.json").read_text(encoding="utf-8"))["notes"]
+        except (FileNotFoundError, ValueError, KeyError):
+            return None
 
     def properties(self, *names):
         return self.tool("xprop", "-id", self.window_id, *names)
@@ -341,13 +382,23 @@ def copy_program(directory):
     return app
 
 
+def as_ordinary_user(work, owned):
+    """The command prefix that runs the program as a user without root's rights, owner of `owned`."""
+    if os.geteuid() != 0:
+        return []
+    os.chmod(work, 0o755)
+    os.chown(owned, NOBODY, NOBODY)
+    return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+
+
 @contextlib.contextmanager
-def session(settings_text=None, window_manager=None):
+def session(settings_text=None, window_manager=None, ordinary_user=False):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
     window_manager, when given, is a class whose window_manager(server, directory)
     is started on the display before the program and stopped after it.
+    ordinary_user runs the program without root's rights, as the owner of its folder.
     """
     with contextlib.ExitStack() as cleanups:
         work = tempfile.mkdtemp(prefix="dravelo-e2e-")
@@ -359,7 +410,8 @@ def session(settings_text=None, window_manager=None):
             manager = window_manager(server, Path(work) / "window-manager")
             cleanups.callback(manager.stop)
             manager.start()
-        run = ProgramRun(server, copy_program(work))
+        app = copy_program(work)
+        run = ProgramRun(server, app, as_ordinary_user(work, app) if ordinary_user else ())
         cleanups.callback(run.stop)
         if settings_text is not None:
             run.seed_settings(settings_text)
