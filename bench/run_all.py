@@ -116,6 +116,7 @@ def main():
 
     startup = window["startup_median_seconds"]
     cpu = window["idle_cpu_seconds_median"]
+    wakeups = window["idle_wakeups_per_second_median"]
     idle_s = window["idle_seconds"]
     rss = window["steady_rss_mib"]
     peak = window["peak_rss_mib"]
@@ -129,6 +130,9 @@ def main():
         ("idle CPU over 10 s, program ÷ baseline (60 Hz)",
          f"{window['idle_cpu_ratio']:.2f} ({cpu['program']:.2f} s vs {cpu['baseline']:.2f} s in {idle_s:.0f} s)",
          "≤ 0.3", window["idle_cpu_ratio"] <= 0.3),
+        ("idle wake-ups per second (context switches of every thread)",
+         f"{wakeups['program']:.1f} (baseline at 60 Hz: {wakeups['baseline']:.1f})",
+         "≤ 1", wakeups["program"] <= 1),
         ("steady RSS, program − baseline",
          f"{window['steady_rss_difference_mib']:.1f} MiB ({rss['program']:.1f} vs {rss['baseline']:.1f} MiB)",
          "≤ 15 MiB", window["steady_rss_difference_mib"] <= 15),

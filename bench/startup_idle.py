@@ -93,6 +93,21 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
 
+def context_switches(pid):
+    """Voluntary and forced context switches of every thread so far: each is a wake-up."""
+    total = 0
+    for status_path in Path(f"/proc/{pid}/task").glob("*/status"):
+        try:
+            with open(status_path) as status:
+                for line in status:
+                    key, _, rest = line.partition(":")
+                    if key in ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"):
+                        total += int(rest)
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
 def memory_kib(pid):
     values = {}
     with open(f"/proc/{pid}/status") as status:
@@ -127,13 +142,14 @@ def one_idle(server, subject, settle, idle):
         try:
             wait_first_frame(process, started, marker)
             time.sleep(settle)
-            before = cpu_seconds(process.pid)
+            before, switches_before = cpu_seconds(process.pid), context_switches(process.pid)
             time.sleep(idle)
-            after = cpu_seconds(process.pid)
+            after, switches_after = cpu_seconds(process.pid), context_switches(process.pid)
             memory = memory_kib(process.pid)
             if process.poll() is not None:
                 raise RuntimeError(f"{subject.name} exited during the idle period")
-            return {"cpu_seconds": after - before, "peak_kib": memory["VmHWM"],
+            return {"cpu_seconds": after - before, "wakeups_per_second": (switches_after - switches_before) / idle,
+                    "peak_kib": memory["VmHWM"],
                     "steady_kib": memory["VmRSS"]}
         finally:
             stop(process)
@@ -177,6 +193,7 @@ def main():
     ratios = [p / b for p, b in zip(starts["program"], starts["baseline"])]
     cpu = {name: statistics.median(r["cpu_seconds"] for r in rounds) for name, rounds in idles.items()}
     peak = {name: statistics.median(r["peak_kib"] for r in rounds) for name, rounds in idles.items()}
+    wakeups = {name: statistics.median(r["wakeups_per_second"] for r in rounds) for name, rounds in idles.items()}
     steady = {name: statistics.median(r["steady_kib"] for r in rounds) for name, rounds in idles.items()}
     result = {
         "startup_seconds": starts,
@@ -185,6 +202,7 @@ def main():
         "idle_seconds": args.idle,
         "idle": idles,
         "idle_cpu_seconds_median": cpu,
+        "idle_wakeups_per_second_median": wakeups,
         "idle_cpu_ratio": cpu["program"] / cpu["baseline"] if cpu["baseline"] > 0 else None,
         "peak_rss_mib": {name: kib / 1024 for name, kib in peak.items()},
         "steady_rss_mib": {name: kib / 1024 for name, kib in steady.items()},

@@ -1,13 +1,15 @@
-// When the next frame is due: the display's pace while anything moves, a slow
-// steady pace otherwise, and never later than the next automatic advance.
+// When the next frame is due: the display's pace while anything moves; otherwise
+// only when input arrives or the automatic advance is due, so an idle window sleeps.
 #pragma once
+
+#include <limits>
 
 #include "app/dravelo_app.h"
 
 namespace dravelo {
 
-inline constexpr double idle_frame_period = 0.1; // ten frames a second
 inline constexpr double recent_input_seconds = 0.5;
+inline constexpr double never = std::numeric_limits<double>::infinity();
 
 struct PaceInput {
     double frame_time = 0;      // input clock at the start of the frame just drawn
@@ -18,7 +20,7 @@ struct PaceInput {
 };
 
 struct FramePlan {
-    double next_frame_time = 0; // input clock
+    double next_frame_time = 0; // input clock; `never` when only input brings the next frame
     bool wake_on_input = false; // an idle wait ends at once when input arrives
 };
 

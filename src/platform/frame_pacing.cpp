@@ -28,8 +28,9 @@ void wait_for_frame(const FramePlan& plan, const InputClock& clock) {
             std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
             continue;
         }
-        // Whole milliseconds, rounded up so the frame is never early.
-        const int milliseconds = static_cast<int>(std::ceil(remaining * 1000.0));
+        // Whole milliseconds, rounded up so the frame is never early; a wait
+        // longer than a day is as good as none.
+        const int milliseconds = remaining > 86400 ? -1 : static_cast<int>(std::ceil(remaining * 1000.0));
         if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1)
             return; // input is waiting
     }

@@ -18,7 +18,8 @@ struct InputClock {
 // Seconds between frames at the display's refresh rate (60 Hz when unknown).
 double display_period(SDL_Window* window);
 
-// Waits until `plan.next_frame_time`; an idle wait ends early when input arrives.
+// Waits until `plan.next_frame_time`, without end when it is `never`; an idle wait
+// ends early when input arrives.
 void wait_for_frame(const FramePlan& plan, const InputClock& clock);
 
 } // namespace dravelo

@@ -55,6 +55,9 @@ void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
 void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
     const InputClock clock;
     PaceInput pace;
+    // The toolkit sizes new windows over their first frames: the start counts as input,
+    // so those frames come before the program goes to sleep.
+    pace.last_input_time = clock.now();
     pace.display_period = display_period(window.window);
     bool widget_had_focus = false;
     DrawDataSnapshot shown;

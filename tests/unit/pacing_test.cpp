@@ -1,4 +1,5 @@
-// Frame pacing: full pace while anything moves, ten frames a second otherwise.
+// Frame pacing: full pace while anything moves, no frame at all otherwise until input or
+// the automatic advance.
 #include <gtest/gtest.h>
 
 #include "app/pacing.h"
@@ -27,7 +28,7 @@ TEST(Pacing, FullPaceWhileAnythingMoves) {
     for (const Case& c : cases) {
         EXPECT_EQ(needs_full_pace(app, c.input), c.busy) << c.name;
         const FramePlan plan = plan_next_frame(app, c.input);
-        EXPECT_DOUBLE_EQ(plan.next_frame_time, c.input.frame_time + (c.busy ? 1.0 / 60 : 0.1)) << c.name;
+        EXPECT_DOUBLE_EQ(plan.next_frame_time, c.busy ? c.input.frame_time + 1.0 / 60 : never) << c.name;
         EXPECT_EQ(plan.wake_on_input, !c.busy) << c.name;
     }
 
@@ -46,14 +47,14 @@ TEST(Pacing, TheAutomaticAdvanceIsNeverLate) {
     app.last_auto_advance = 50;
     struct Case {
         double frame_time, next;
-    } cases[] = {{55, 55.1}, {59.95, 60}, {60, 60}, {61, 61}};
+    } cases[] = {{55, 60}, {59.95, 60}, {60, 60}, {61, 61}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(plan_next_frame(app, {.frame_time = c.frame_time}).next_frame_time, c.next)
             << c.frame_time;
 
     app.settings.active_levels.clear();
     apply_filter(app); // nothing to advance through
-    EXPECT_DOUBLE_EQ(plan_next_frame(app, {.frame_time = 59.95}).next_frame_time, 60.05);
+    EXPECT_EQ(plan_next_frame(app, {.frame_time = 59.95}).next_frame_time, never);
 }
 
 } // namespace
