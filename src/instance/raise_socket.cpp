@@ -85,7 +85,7 @@ OwnedFd listen_at(const std::filesystem::path& socket, std::string& problem) {
     }
     ::unlink(socket.c_str());
     const sockaddr_un address = address_of(socket);
-    const mode_t previous = ::umask(0077);
+    const mode_t previous = ::umask(0177);
     const int bound = ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::umask(previous);
     if (bound != 0) {
