@@ -1,7 +1,6 @@
 // Where the lock and the socket of a data folder lie.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "instance/instance_paths.h"
@@ -15,11 +14,20 @@ std::filesystem::path folder_for_socket_length(std::size_t length) {
     return "/" + std::string(folder_length - 1, 'd');
 }
 
+// "<runtime>/dravelo-<16 hex digits>.socket"
+bool named_in_runtime_dir(const std::filesystem::path& socket, const std::filesystem::path& runtime) {
+    const std::string name = socket.filename().string();
+    const std::string prefix = "dravelo-", suffix = ".socket";
+    if (socket.parent_path() != runtime || name.size() != prefix.size() + 16 + suffix.size() ||
+        !name.starts_with(prefix) || !name.ends_with(suffix))
+        return false;
+    return name.substr(prefix.size(), 16).find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 TEST(InstancePaths, TheSocketLiesBesideTheDataWhenItFitsElseInTheRuntimeFolder) {
     const std::filesystem::path longest_beside = folder_for_socket_length(107);
     const std::filesystem::path too_long = folder_for_socket_length(108);
     const std::string runtime = "/run/user/1000";
-    const std::regex runtime_socket("/run/user/1000/dravelo-[0-9a-f]{16}\\.socket");
     struct Case {
         const char* name;
         std::filesystem::path data_dir;
@@ -39,7 +47,7 @@ TEST(InstancePaths, TheSocketLiesBesideTheDataWhenItFitsElseInTheRuntimeFolder) 
         EXPECT_EQ(paths.lock, c.data_dir / "dravelo.lock") << c.name;
         if (c.in_runtime_dir) {
             ASSERT_TRUE(paths.socket) << c.name;
-            EXPECT_TRUE(std::regex_match(paths.socket->string(), runtime_socket)) << c.name << ": " << *paths.socket;
+            EXPECT_TRUE(named_in_runtime_dir(*paths.socket, runtime)) << c.name << ": " << *paths.socket;
         } else {
             EXPECT_EQ(paths.socket, c.beside) << c.name;
         }
