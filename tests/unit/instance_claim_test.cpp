@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "instance/instance_claim.h"
 #include "instance/instance_lock.h"
@@ -39,23 +40,29 @@ unsigned mode_of(const std::filesystem::path& path) {
 // starts, until it is killed; killed and reaped when this goes, whatever happened.
 struct ForkedHolder {
     pid_t pid = -1;
+    int keep_alive = -1; // the child runs while this end of a pipe stays open
 
     explicit ForkedHolder(const std::filesystem::path& data_dir) {
-        int ready[2];
-        if (::pipe(ready) != 0)
+        int ready[2], lifeline[2];
+        if (::pipe(ready) != 0 || ::pipe(lifeline) != 0)
             return;
         std::fflush(nullptr); // nothing buffered may be written twice by the child
         pid = ::fork();
         if (pid == 0) {
+            ::close(lifeline[1]);
             InstanceClaim claim = claim_instance(data_dir, nullptr, impatient);
             const bool runs = claim.outcome == ClaimOutcome::runs_here && claim.listening.valid();
             const RaiseListener listener(std::move(claim.listening), [] { return true; });
             const char state = runs ? 'y' : 'n';
-            if (::write(ready[1], &state, 1) == 1)
-                ::pause();
+            char ignored = 0;
+            // Runs until killed, or until this test process is gone.
+            if (::write(ready[1], &state, 1) == 1 && ::read(lifeline[0], &ignored, 1) < 0)
+                ::_exit(1);
             ::_exit(0);
         }
         ::close(ready[1]);
+        ::close(lifeline[0]);
+        keep_alive = lifeline[1];
         char state = 'n';
         if (pid < 0 || ::read(ready[0], &state, 1) != 1 || state != 'y')
             kill();
@@ -65,11 +72,13 @@ struct ForkedHolder {
     bool running() const { return pid > 0; }
 
     void kill() {
-        if (pid <= 0)
-            return;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        pid = -1;
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        if (keep_alive >= 0)
+            ::close(std::exchange(keep_alive, -1));
     }
 };
 
