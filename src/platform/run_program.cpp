@@ -2,7 +2,9 @@
 #include "platform/run_program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,6 +19,9 @@
 #include "assets/assets.h"
 #include "data/catalog.h"
 #include "files/paths.h"
+#include "instance/instance_claim.h"
+#include "instance/raise_listener.h"
+#include "platform/bring_to_front.h"
 #include "platform/draw_data_snapshot.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
@@ -68,6 +73,8 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
         const PolledEvents polled = poll_frame_events(held_keys, input);
         if (polled.quit)
             return; // closing, or SIGTERM; everything is saved already
+        if (polled.bring_to_front)
+            bring_to_front(window.window);
         if (polled.input)
             pace.last_input_time = clock.now();
         must_draw |= polled.must_draw;
@@ -104,9 +111,40 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
     }
 }
 
+// The lock of the data folder, unless another process holds it: then that one is
+// asked to come to the front, and the exit status of this start is returned.
+std::optional<int> claim_data_folder(const std::optional<std::filesystem::path>& data_dir,
+                                     InstanceClaim& claim) {
+    if (!data_dir)
+        return std::nullopt; // nothing is written, so nothing can be lost
+    claim = claim_instance(*data_dir, std::getenv("XDG_RUNTIME_DIR"));
+    switch (claim.outcome) {
+    case ClaimOutcome::raised_running:
+        std::puts("Dravelo is already running; its window was brought to the front.");
+        return 0;
+    case ClaimOutcome::running_unreachable:
+        return fail("Dravelo is already running on " + data_dir->string() + " but cannot be reached (" +
+                    claim.problem + "); a second copy would lose notes, so this one does not start");
+    case ClaimOutcome::runs_here:
+        if (!claim.listening.valid())
+            std::fprintf(stderr, "Warning: a second start will not find this one: %s\n",
+                         claim.problem.c_str());
+        return std::nullopt;
+    case ClaimOutcome::unguarded:
+        return std::nullopt; // a folder that takes no lock is used as it always was
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int run_program() {
+    // Before the window: a second start ends here, at little cost.
+    const std::optional<std::filesystem::path> data_dir = base_dir();
+    InstanceClaim claim;
+    if (const std::optional<int> status = claim_data_folder(data_dir, claim))
+        return *status;
+
     std::string error;
     const auto icon = decode_png(assets::icon_png, error);
     if (!icon)
@@ -141,9 +179,12 @@ int run_program() {
     ImGui_ImplOpenGL3_Init("#version 150");
 
     {
+        // Started once the window is open: a caller that came earlier waits in the
+        // socket's queue until its request can be carried out.
+        const RaiseListener listener(std::move(claim.listening), request_bring_to_front);
         SdlWindowShell shell(window.window);
         shell.add_rasterised(std::move(pictures));
-        DraveloApp app = create_app(load_embedded_catalog(), base_dir());
+        DraveloApp app = create_app(load_embedded_catalog(), data_dir);
         run_frames(window, app, shell);
         write_unsaved_files(app);
     }

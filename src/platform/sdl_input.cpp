@@ -4,6 +4,8 @@
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "platform/bring_to_front.h"
+
 namespace dravelo {
 namespace {
 
@@ -59,6 +61,10 @@ PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input) {
         if (event.type == SDL_QUIT) {
             polled.quit = true;
             break;
+        }
+        if (event.type == bring_to_front_event) {
+            polled.bring_to_front = true;
+            continue;
         }
         if (hand_over_now(hold, event))
             ImGui_ImplSDL2_ProcessEvent(&event);

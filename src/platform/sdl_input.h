@@ -13,9 +13,10 @@ void collect_event(const SDL_Event& event, FrameInput& input);
 
 // What one frame's events ask of the event loop, besides the frame input.
 struct PolledEvents {
-    bool quit = false;      // the window is closing, or SIGTERM arrived
-    bool input = false;     // input arrived, or some still waits to reach the toolkit
-    bool must_draw = false; // the window's content must be drawn again even if unchanged
+    bool quit = false;           // the window is closing, or SIGTERM arrived
+    bool input = false;          // input arrived, or some still waits to reach the toolkit
+    bool must_draw = false;      // the window's content must be drawn again even if unchanged
+    bool bring_to_front = false; // a second start asked for the window
 };
 
 // Takes every event SDL has waiting, stopping at a quit. The frame driver's input

@@ -1,12 +1,14 @@
 // Turning SDL events into the frame driver's input and the toolkit's.
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "platform/bring_to_front.h"
 #include "platform/key_hold_back.h"
 #include "platform/sdl_input.h"
 
@@ -295,6 +297,18 @@ TEST_F(ToolkitFrames, HeldKeysBringTheNextFrameAndCountForShortcutsOnlyOnArrival
     EXPECT_EQ(input_reported, (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(left_pressed, (std::vector<bool>{true, false, false, false, false}))
         << "the program's own keys are read once, when they arrive";
+}
+
+TEST_F(ToolkitFrames, ASecondStartsRequestFromAnotherThreadReachesTheLoopOnceAndNotTheTyping) {
+    focus_new_field();
+    push({"t:a"});
+    std::thread([] { EXPECT_TRUE(request_bring_to_front()); }).join();
+    push({"t:b"});
+    std::vector<bool> asked;
+    for (int i = 0; i < 4; ++i)
+        asked.push_back(frame().bring_to_front);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false, false, false}));
+    EXPECT_STREQ(text, "ab");
 }
 
 } // namespace
