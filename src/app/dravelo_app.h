@@ -13,6 +13,8 @@
 #include "notes/notes_export.h"
 #include "notes/notes_store.h"
 #include "settings/settings.h"
+#include "settings/speech_options.h"
+#include "speech/speech_types.h"
 
 namespace dravelo {
 
@@ -50,10 +52,22 @@ struct DraveloApp {
     std::optional<ExportResult> last_export;
     std::optional<Settings> last_saved_settings;
 
+    // The listening options, in a file of their own beside the settings.
+    SpeechOptions speech_options;
+    std::optional<SpeechOptions> last_saved_speech_options;
+    std::optional<WriteFailure> speech_options_save_failure;
+    // What this frame asks to be heard: handed to the speech output after drawing.
+    std::optional<SpeechRequest> speech_request;
+    // Why speech cannot be heard, as the speech output told at the frame's start.
+    std::optional<SpeechProblem> speech_problem;
+    // A move or a shuffle since the input rules last looked, so Read aloud speaks the card.
+    bool card_moved = false;
+
     // Where the program keeps its files: the executable's directory, when known.
     std::optional<std::filesystem::path> base_dir;
     DataFile settings_file;
     DataFile notes_file;
+    DataFile speech_options_file;
 };
 
 } // namespace dravelo

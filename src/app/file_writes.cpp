@@ -2,6 +2,7 @@
 #include "app/file_writes.h"
 
 #include "settings/settings_writer.h"
+#include "settings/speech_options_file.h"
 
 namespace dravelo {
 namespace {
@@ -14,6 +15,12 @@ void save_the_settings(DraveloApp& app) {
     if (const std::optional<WriteResult> result =
             save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file))
         app.settings_save_failure = result->failure;
+}
+
+void save_the_speech_options(DraveloApp& app) {
+    if (const std::optional<WriteResult> result = save_speech_options_if_changed(
+            app.speech_options, app.last_saved_speech_options, app.speech_options_file))
+        app.speech_options_save_failure = result->failure;
 }
 
 } // namespace
@@ -30,6 +37,7 @@ void write_changed_files(DraveloApp& app) {
             app.last_export = std::move(*result);
     }
     save_the_settings(app);
+    save_the_speech_options(app);
 }
 
 void write_unsaved_files(DraveloApp& app) {
@@ -38,6 +46,10 @@ void write_unsaved_files(DraveloApp& app) {
     if (app.settings_save_failure) {
         app.last_saved_settings.reset(); // so that the same values are written again
         save_the_settings(app);
+    }
+    if (app.speech_options_save_failure) {
+        app.last_saved_speech_options.reset();
+        save_the_speech_options(app);
     }
 }
 

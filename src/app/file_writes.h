@@ -7,7 +7,7 @@
 namespace dravelo {
 
 // The notes when an edit changed them, an export when one was asked for, and the
-// settings when they differ from the ones last written.
+// settings and the listening options when they differ from the ones last written.
 void write_changed_files(DraveloApp& app);
 
 // One last attempt, as the window closes, at whatever a failing disk refused.

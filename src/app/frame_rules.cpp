@@ -1,7 +1,10 @@
 // The frame's input rules.
 #include "app/frame_rules.h"
 
+#include <utility>
+
 #include "app/selection.h"
+#include "app/speech_requests.h"
 #include "app/state_changes.h"
 
 namespace dravelo {
@@ -16,6 +19,8 @@ void handle_keys(DraveloApp& app, const FrameInput& input) {
         next_card(app);
     if (input.keys.s)
         shuffle_cards(app);
+    if (input.keys.p)
+        speak_current_card(app); // the card the other keys left
 }
 
 void handle_drag(DraveloApp& app, const FrameInput& input) {
@@ -51,6 +56,13 @@ void notice_card_change(DraveloApp& app, double now) {
     }
 }
 
+// Read aloud: the card that a move or a shuffle brought, whatever made it, speaks
+// once; a control drawn in the previous frame is heard in this one.
+void read_moved_card_aloud(DraveloApp& app) {
+    if (std::exchange(app.card_moved, false) && app.speech_options.read_aloud)
+        speak_current_card(app);
+}
+
 } // namespace
 
 bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input) {
@@ -70,6 +82,7 @@ void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     // An automatic step fades in from this very frame; drawn at full opacity first,
     // the new card would flash until the next frame (100 ms later at the idle pace).
     notice_card_change(app, now);
+    read_moved_card_aloud(app);
 }
 
 } // namespace dravelo

@@ -13,8 +13,8 @@ inline constexpr float drag_threshold = 80;
 // Escape in full-screen mode leaves it; true when it did, and the frame then ends at once.
 bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input);
 
-// The arrow keys, S and the drag (unless a field is being typed in), then the card
-// change and the automatic advance of the frame at `input.time`.
+// The arrow keys, S, P and the drag (unless a field is being typed in), then the
+// card change and the automatic advance of the frame at `input.time`, and Read aloud.
 void apply_frame_input(DraveloApp& app, const FrameInput& input);
 
 } // namespace dravelo

@@ -61,14 +61,17 @@ void apply_filter(DraveloApp& app) {
 }
 
 void next_card(DraveloApp& app) {
-    if (!app.filtered.empty())
-        app.settings.index = (app.settings.index + 1) % app.filtered.size();
+    if (app.filtered.empty())
+        return;
+    app.settings.index = (app.settings.index + 1) % app.filtered.size();
+    app.card_moved = true;
 }
 
 void previous_card(DraveloApp& app) {
-    if (!app.filtered.empty())
-        app.settings.index =
-            app.settings.index == 0 ? app.filtered.size() - 1 : app.settings.index - 1;
+    if (app.filtered.empty())
+        return;
+    app.settings.index = app.settings.index == 0 ? app.filtered.size() - 1 : app.settings.index - 1;
+    app.card_moved = true;
 }
 
 void shuffle_cards(DraveloApp& app) {
@@ -78,6 +81,7 @@ void shuffle_cards(DraveloApp& app) {
         std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
     }
     app.settings.index = 0;
+    app.card_moved = !app.filtered.empty();
 }
 
 } // namespace dravelo

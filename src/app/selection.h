@@ -8,6 +8,8 @@ namespace dravelo {
 // Rebuilds `filtered` from the catalog, the levels, the category and the search text; index 0.
 void apply_filter(DraveloApp& app);
 
+// A move or a shuffle marks `card_moved`, for Read aloud.
+
 // One card forward, from the last back to the first; nothing on an empty selection.
 void next_card(DraveloApp& app);
 

@@ -10,6 +10,7 @@ extern const std::string_view logo_svg;
 extern const std::string_view arrow_left_svg;
 extern const std::string_view arrow_right_svg;
 extern const std::string_view shuffle_svg;
+extern const std::string_view speaker_svg;
 extern const std::string_view icon_png;
 extern const std::string_view inter_regular;
 extern const std::string_view inter_italic;

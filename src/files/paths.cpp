@@ -75,4 +75,9 @@ notes_path(const std::optional<std::filesystem::path>& base_dir) {
     return in_base_dir(base_dir, "comments.json");
 }
 
+std::optional<std::filesystem::path>
+speech_options_path(const std::optional<std::filesystem::path>& base_dir) {
+    return in_base_dir(base_dir, "speech.json");
+}
+
 } // namespace dravelo

@@ -27,5 +27,8 @@ std::optional<std::filesystem::path>
 settings_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
 notes_path(const std::optional<std::filesystem::path>& base_dir);
+// speech.json, the listening options, kept apart so settings.json keeps its format.
+std::optional<std::filesystem::path>
+speech_options_path(const std::optional<std::filesystem::path>& base_dir);
 
 } // namespace dravelo

@@ -35,4 +35,10 @@ std::string settings_not_saved_message(UILanguage language, WriteFailure failure
            reason(language, failure);
 }
 
+std::string speech_options_not_saved_message(UILanguage language, WriteFailure failure) {
+    return std::string(language == UILanguage::Spanish ? "Opciones de voz no guardadas: "
+                                                       : "Speech options not saved: ") +
+           reason(language, failure);
+}
+
 } // namespace dravelo

@@ -14,4 +14,7 @@ std::string note_not_saved_message(UILanguage language, WriteFailure failure);
 // "Settings not saved: permission denied", shown in the side panel.
 std::string settings_not_saved_message(UILanguage language, WriteFailure failure);
 
+// "Speech options not saved: permission denied", shown below them in the side panel.
+std::string speech_options_not_saved_message(UILanguage language, WriteFailure failure);
+
 } // namespace dravelo

@@ -5,7 +5,7 @@
 
 namespace dravelo {
 
-// The program's one event of its own.
+// An event of the program's own.
 inline constexpr Uint32 bring_to_front_event = SDL_USEREVENT;
 
 // Queues the request for the event loop, waking it; safe from any thread. False when

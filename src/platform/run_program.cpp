@@ -27,6 +27,7 @@
 #include "platform/png_decode.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window_shell.h"
+#include "platform/speech_setup.h"
 #include "platform/window.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
@@ -57,7 +58,7 @@ void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
 }
 
 // Runs frames until the window is closed.
-void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
+void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutput& speech) {
     const InputClock clock;
     PaceInput pace;
     // The toolkit sizes new windows over their first frames: the start counts as input,
@@ -92,7 +93,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell) {
         }
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
-        const FrameEnd end = run_frame(app, input, shell);
+        const FrameEnd end = run_frame(app, input, shell, speech);
         if (end == FrameEnd::completed) {
             render(window.window, shown, must_draw);
             must_draw = false;
@@ -184,8 +185,9 @@ int run_program() {
         const RaiseListener listener(std::move(claim.listening), request_bring_to_front);
         SdlWindowShell shell(window.window);
         shell.add_rasterised(std::move(pictures));
+        const std::unique_ptr<SpeechPlayer> speech = make_speech_player();
         DraveloApp app = create_app(load_embedded_catalog(), data_dir);
-        run_frames(window, app, shell);
+        run_frames(window, app, shell, *speech);
         write_unsaved_files(app);
     }
 

@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/bring_to_front.h"
+#include "platform/speech_setup.h"
 
 namespace dravelo {
 namespace {
@@ -36,6 +37,7 @@ void collect_event(const SDL_Event& event, FrameInput& input) {
         case SDLK_LEFT: input.keys.left = true; break;
         case SDLK_RIGHT: input.keys.right = true; break;
         case SDLK_s: input.keys.s = true; break;
+        case SDLK_p: input.keys.p = true; break;
         case SDLK_ESCAPE: input.keys.escape = true; break;
         default: break;
         }
@@ -64,6 +66,10 @@ PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input) {
         }
         if (event.type == bring_to_front_event) {
             polled.bring_to_front = true;
+            continue;
+        }
+        if (event.type == speech_failed_event) {
+            polled.must_draw = true; // the speaker buttons dim
             continue;
         }
         if (hand_over_now(hold, event))

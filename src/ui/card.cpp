@@ -1,5 +1,6 @@
 // The expression card: a rounded panel with the level badge, the phrase, its
-// pronunciation and translation, the example pairs and the user's note.
+// pronunciation and translation, the example pairs and the user's note; the phrase
+// and each example's Spanish sentence have a speaker button beside them.
 #include "ui/card.h"
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <string>
 
 #include "labels/save_warnings.h"
+#include "labels/speech_labels.h"
 #include "notes/notes_store.h"
 #include "text/unicode.h"
 #include "theme/text_styles.h"
 #include "ui/layout_math.h"
+#include "ui/speaker_button.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
@@ -70,7 +73,15 @@ void draw_header(const DraveloApp& app, const Expression& expression, ImU32 acce
     ImGui::EndGroup();
 }
 
-void draw_examples(const Expression& expression, const Labels& labels) {
+// The height of one line of text in `style`.
+float line_height(TextStyle style) {
+    return text_size("A", style).y;
+}
+
+// Each box as specified, sized by its sentences; the speaker button sits outside it
+// on the right, level with the Spanish sentence, so the box is what it always was.
+void draw_examples(DraveloApp& app, const Expression& expression, const Labels& labels,
+                   const SpeechLabels& speech, WindowShell& shell) {
     if (expression.examples.empty())
         return; // neither the separator nor the heading
     space_down(28);
@@ -78,20 +89,42 @@ void draw_examples(const Expression& expression, const Labels& labels) {
     space_down(20);
     wrapped_label(labels.examples_heading, text_styles::examples_heading, palette::text_secondary);
     space_down(12);
-    for (const Example& example : expression.examples) {
+    for (std::size_t i = 0; i < expression.examples.size(); ++i) {
+        const Example& example = expression.examples[i];
         Box box;
         begin_box(box, {.fill = palette::box_fill,
                         .rounding = 8,
                         .margin_left = 14,
                         .margin_right = 14,
                         .margin_top = 10,
-                        .margin_bottom = 10});
+                        .margin_bottom = 10,
+                        .room_right = room_for_speaker(example_speaker)});
+        const float sentence_top = ImGui::GetCursorScreenPos().y;
         wrapped_label(example.spanish, text_styles::example_spanish, palette::text_soft);
         space_down(2);
         wrapped_label(example.english, text_styles::example_english, palette::text_tertiary);
         end_box(box);
+        const std::string id = "example_speaker_" + std::to_string(i + 1);
+        draw_speaker_beside(app, shell, {id, example_speaker, example.spanish, speech.listen_example},
+                            ImVec2(ImGui::GetItemRectMax().x, sentence_top),
+                            line_height(text_styles::example_spanish));
         space_down(8);
     }
+}
+
+// The phrase wraps short of its speaker button, which follows its first line.
+void draw_phrase(DraveloApp& app, const Expression& expression, const SpeechLabels& speech,
+                 WindowShell& shell) {
+    const float top = ImGui::GetCursorScreenPos().y;
+    const float wrap =
+        std::max(1.0f, ImGui::GetContentRegionAvail().x - room_for_speaker(phrase_speaker));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + wrap);
+    label(expression.spanish, text_styles::card_phrase, palette::text);
+    ImGui::PopTextWrapPos();
+    note_item(shell, "card_phrase");
+    draw_speaker_beside(app, shell,
+                        {"phrase_speaker", phrase_speaker, expression.spanish, speech.listen_phrase},
+                        ImVec2(ImGui::GetItemRectMax().x, top), line_height(text_styles::card_phrase));
 }
 
 // The right end of the space left on the current line.
@@ -159,7 +192,8 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     space_down(20);
     ImGui::Separator();
     space_down(28);
-    wrapped_label(expression.spanish, text_styles::card_phrase, palette::text);
+    const SpeechLabels speech = speech_labels_for(app.settings.ui_language);
+    draw_phrase(app, expression, speech, shell);
     space_down(10);
     if (app.settings.show_transcription)
         wrapped_label("/" + expression.transcription + "/", text_styles::card_transcription,
@@ -169,7 +203,7 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     space_down(24);
     if (app.settings.show_translation)
         wrapped_label(expression.english, text_styles::card_translation, palette::text_soft);
-    draw_examples(expression, labels);
+    draw_examples(app, expression, labels, speech, shell);
     space_down(16);
     draw_note_box(app, expression, labels, shell);
 

@@ -1,8 +1,9 @@
 // One frame of the program, in a fixed order of steps: the input rules, the panels,
-// then every file write.
+// then every file write, and what is to be heard handed over.
 #include "ui/frame_driver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <imgui.h>
 
@@ -82,12 +83,17 @@ bool widget_holds_keyboard_focus() {
     return ImGui::GetIO().WantTextInput;
 }
 
-FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell) {
+FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell,
+                   SpeechOutput& speech) {
     const bool was_fullscreen = app.fullscreen;
+    // Speech fails on its own thread; the frame only reads how things stand.
+    app.speech_problem = speech.problem();
     const FrameEnd end = run_steps(app, input, shell);
     // The window follows the mode, whichever control or key switched it.
     if (app.fullscreen != was_fullscreen)
         shell.set_fullscreen(app.fullscreen);
+    if (app.speech_request)
+        speech.speak(*std::exchange(app.speech_request, std::nullopt));
     return end;
 }
 

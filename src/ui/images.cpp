@@ -22,6 +22,9 @@ SvgPicture arrow_right_picture() {
 SvgPicture shuffle_picture() {
     return {"bytes://../../assets/shuffle.svg", assets::shuffle_svg, 24, 24};
 }
+SvgPicture speaker_picture() {
+    return {"bytes://../../assets/speaker.svg", assets::speaker_svg, 24, 24};
+}
 
 ImVec2 fit_within(const SvgPicture& picture, float max_width, float max_height) {
     const float scale = std::min(max_width / picture.width, max_height / picture.height);
@@ -36,7 +39,9 @@ std::vector<PictureUse> pictures_in_use() {
             {shuffle_picture(), navigation},
             {arrow_right_picture(), navigation},
             {arrow_left_picture(), ImVec2(exit_picture_box, exit_picture_box)},
-            {icon_picture(), ImVec2(icon_side, icon_side)}};
+            {icon_picture(), ImVec2(icon_side, icon_side)},
+            {speaker_picture(), ImVec2(phrase_speaker_picture, phrase_speaker_picture)},
+            {speaker_picture(), ImVec2(example_speaker_picture, example_speaker_picture)}};
 }
 
 void draw_picture(WindowShell& shell, const SvgPicture& picture, ImVec2 size) {

@@ -1,4 +1,4 @@
-// The five pictures and how they are drawn.
+// The pictures and how they are drawn.
 #pragma once
 
 #include <vector>
@@ -14,12 +14,15 @@ inline constexpr float icon_side = 56;             // full-screen top bar
 inline constexpr float logo_max_height = 64;       // options panel
 inline constexpr float navigation_picture_box = 18; // navigation buttons
 inline constexpr float exit_picture_box = 16;      // full-screen exit button
+inline constexpr float phrase_speaker_picture = 20; // the card phrase's speaker button
+inline constexpr float example_speaker_picture = 14; // an example's speaker button
 
 SvgPicture icon_picture();
 SvgPicture logo_picture();
 SvgPicture arrow_left_picture();
 SvgPicture arrow_right_picture();
 SvgPicture shuffle_picture();
+SvgPicture speaker_picture();
 
 // The largest size within `max_width` × `max_height` that keeps the picture's aspect ratio.
 ImVec2 fit_within(const SvgPicture& picture, float max_width, float max_height);

@@ -1,5 +1,5 @@
 // The options side panel: logo, language, levels, category, timer, display switches,
-// full-screen and the export of notes, from top to bottom.
+// full-screen, the export of notes and the listening options, from top to bottom.
 #include "ui/side_panel.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/selection.h"
 #include "app/state_changes.h"
 #include "labels/save_warnings.h"
+#include "labels/speech_labels.h"
 #include "notes/notes_export.h"
 #include "settings/settings.h"
 #include "text/unicode.h"
@@ -108,6 +109,26 @@ void draw_settings_warning(const DraveloApp& app, WindowShell& shell) {
     note_item(shell, "settings_not_saved");
 }
 
+// Last, so that every option above keeps its place.
+void draw_speech_options(DraveloApp& app, WindowShell& shell) {
+    const SpeechLabels speech = speech_labels_for(app.settings.ui_language);
+    section_break();
+    section_heading(speech.heading, "speech_heading", shell);
+    space_down(8);
+    checkbox(speech.slow_speech, app.speech_options.slow_speech);
+    note_item(shell, "slow_speech_toggle");
+    space_down(8);
+    checkbox(speech.read_aloud, app.speech_options.read_aloud);
+    note_item(shell, "read_aloud_toggle");
+    if (app.speech_options_save_failure) {
+        space_down(6);
+        wrapped_label(speech_options_not_saved_message(app.settings.ui_language,
+                                                       *app.speech_options_save_failure),
+                      text_styles::export_status, palette::over_limit);
+        note_item(shell, "speech_options_not_saved");
+    }
+}
+
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     section_heading(labels.language_heading, "language_heading", shell);
     space_down(8);
@@ -144,6 +165,7 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     space_down(8);
     draw_export(app, labels, shell);
     draw_settings_warning(app, shell);
+    draw_speech_options(app, shell);
 }
 
 } // namespace

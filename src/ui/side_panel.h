@@ -1,5 +1,5 @@
 // The options side panel: logo, language, levels, category, timer, display switches,
-// full-screen and the export of notes.
+// full-screen, the export of notes and the listening options.
 #pragma once
 
 #include <string>

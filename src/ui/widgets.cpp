@@ -357,11 +357,12 @@ void begin_box(Box& box, const BoxStyle& style) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     box.saved_content_right = window->ContentRegionRect.Max.x;
     box.saved_work_right = window->WorkRect.Max.x;
-    box.outer_right = style.full_width ? box.saved_content_right : 0;
+    const float outer_right = box.saved_content_right - style.room_right;
+    box.outer_right = style.full_width ? outer_right : 0;
     // Narrow the window's content region so that wrapping and "available width"
     // stop at the box's right margin. The toolkit of 1.86 has no call for this, so
     // its internal window rectangles are set here and put back by end_box.
-    const float inner_right = box.saved_content_right - style.margin_right;
+    const float inner_right = outer_right - style.margin_right;
     window->ContentRegionRect.Max.x = inner_right;
     window->WorkRect.Max.x = std::min(box.saved_work_right, inner_right);
 

@@ -64,6 +64,7 @@ struct BoxStyle {
     float rounding = 0;
     float margin_left = 0, margin_right = 0, margin_top = 0, margin_bottom = 0;
     bool full_width = false; // claims the whole available width
+    float room_right = 0;    // of the available width, kept free right of the box
 };
 struct Box {
     BoxStyle style;

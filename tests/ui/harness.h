@@ -11,6 +11,7 @@
 #include <imgui_internal.h>
 #include <map>
 
+#include "speech/speech_output.h"
 #include "theme/fonts.h"
 #include "ui/frame_driver.h"
 
@@ -54,9 +55,20 @@ class FakeShell : public WindowShell {
     }
 };
 
+// Records what the frames asked to hear; fails as told.
+class FakeSpeech : public SpeechOutput {
+  public:
+    std::vector<SpeechRequest> heard; // every request handed over, in order
+    std::optional<SpeechProblem> failure;
+
+    void speak(const SpeechRequest& request) override { heard.push_back(request); }
+    std::optional<SpeechProblem> problem() const override { return failure; }
+};
+
 class Harness {
   public:
     FakeShell shell;
+    FakeSpeech speech;
     double time = 1.0;
     double frame_seconds = 1.0 / 60.0;
 
@@ -88,7 +100,7 @@ class Harness {
         shell.controls.clear();
         shell.pictures.clear();
         ImGui::NewFrame();
-        const FrameEnd end = run_frame(app, input, shell);
+        const FrameEnd end = run_frame(app, input, shell, speech);
         if (end == FrameEnd::completed)
             ImGui::Render();
         else

@@ -1,0 +1,29 @@
+// speech.json: read as strictly as settings.json, written only when an option changed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_io.h"
+#include "settings/speech_options.h"
+
+namespace dravelo {
+
+// The options in `text`; nothing when a value is missing, repeated or not a flag.
+std::optional<SpeechOptions> parse_speech_options(std::string_view text);
+
+// The file's canonical text: two-space indent, no newline at the end.
+std::string format_speech_options(const SpeechOptions& options);
+
+// The options stored in `file`, or the defaults. A file that exists but cannot be
+// used is marked to be set aside before it is first replaced.
+SpeechOptions read_speech_options(DataFile& file);
+
+// Writes `options` when they differ from `last_saved`, which then holds them
+// whether or not the write succeeded. Nothing when there was nothing to write.
+std::optional<WriteResult> save_speech_options_if_changed(const SpeechOptions& options,
+                                                          std::optional<SpeechOptions>& last_saved,
+                                                          DataFile& file);
+
+} // namespace dravelo

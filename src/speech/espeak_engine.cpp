@@ -1,0 +1,72 @@
+// espeak-ng hands its samples to a callback as it makes them, in pieces of a few
+// milliseconds; each piece goes on at once.
+#include "speech/espeak_engine.h"
+
+#include <cerrno>
+#include <string>
+
+#include <espeak-ng/espeak_ng.h>
+
+namespace dravelo {
+namespace {
+
+std::string status_text(espeak_ng_STATUS status) {
+    char text[512] = {};
+    espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
+    return text;
+}
+
+// The synthesis hands the sink through the user data of every event.
+int take_samples(short* samples, int count, espeak_EVENT* events) {
+    const auto* take = static_cast<SampleSink*>(events->user_data);
+    if (samples == nullptr || count <= 0 || take == nullptr)
+        return 0;
+    return (*take)(std::span<const std::int16_t>(samples, static_cast<std::size_t>(count))) ? 0 : 1;
+}
+
+} // namespace
+
+EspeakEngine::EspeakEngine(std::optional<std::string> data_folder)
+    : data_folder_(std::move(data_folder)) {}
+
+EspeakEngine::~EspeakEngine() {
+    if (started_)
+        espeak_ng_Terminate();
+}
+
+std::optional<SpeechFailure> EspeakEngine::start() {
+    espeak_ng_InitializePath(data_folder_ ? data_folder_->c_str() : nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status != ENS_OK) {
+        // A missing data file comes back as the system's "no such file".
+        const SpeechProblem problem =
+            status == ENOENT ? SpeechProblem::voice_missing : SpeechProblem::engine_failed;
+        return SpeechFailure{problem, "espeak-ng: " + status_text(status)};
+    }
+    started_ = true;
+    if (const espeak_ng_STATUS output = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        output != ENS_OK)
+        return SpeechFailure{SpeechProblem::engine_failed, "espeak-ng: " + status_text(output)};
+    if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK)
+        return SpeechFailure{SpeechProblem::voice_missing,
+                             std::string("espeak-ng voice ") + spanish_voice + ": " + status_text(voice)};
+    espeak_SetSynthCallback(take_samples);
+    sample_rate_ = espeak_ng_GetSampleRate();
+    return std::nullopt;
+}
+
+int EspeakEngine::sample_rate() const {
+    return sample_rate_;
+}
+
+void EspeakEngine::synthesize(std::string_view text, bool slow, const SampleSink& take) {
+    espeak_ng_SetParameter(espeakRATE, slow ? slow_words_per_minute : normal_words_per_minute, 0);
+    const std::string terminated(text); // the engine reads up to the terminating zero
+    SampleSink user_data = take;
+    espeak_ng_Synthesize(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, &user_data);
+}
+
+} // namespace dravelo

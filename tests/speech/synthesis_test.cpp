@@ -1,0 +1,125 @@
+// The program's speech engine, espeak-ng with its Spanish voice, on the catalog's own
+// phrases: real samples, of a length that fits what was said.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/catalog.h"
+#include "speech/espeak_engine.h"
+#include "support/temp_dir.h"
+#include "text/unicode.h"
+
+namespace dravelo {
+namespace {
+
+struct Sound {
+    std::vector<std::int16_t> samples;
+    int pieces = 0;
+    double seconds(int rate) const { return static_cast<double>(samples.size()) / rate; }
+    int peak() const {
+        int loudest = 0;
+        for (const std::int16_t s : samples)
+            loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        return loudest;
+    }
+};
+
+// Listed first, so that a run of the whole program starts the failing engine before the
+// working one: espeak-ng can be started only once in a process.
+TEST(SpeechEngineStart, MissingVoiceDataIsReportedAsSuch) {
+    const testing::TempDir empty;
+    EspeakEngine engine(empty.path.string());
+    const std::optional<SpeechFailure> failure = engine.start();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->problem, SpeechProblem::voice_missing);
+    EXPECT_FALSE(failure->detail.empty());
+}
+
+class Synthesis : public ::testing::Test {
+  protected:
+    // One engine for the suite, for the same reason.
+    static void SetUpTestSuite() {
+        engine = new EspeakEngine();
+        start_failure = engine->start();
+    }
+    static void TearDownTestSuite() {
+        delete engine;
+        engine = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_FALSE(start_failure.has_value()) << start_failure->detail;
+        ASSERT_GT(engine->sample_rate(), 0);
+    }
+
+    static Sound say(const std::string& text, bool slow = false, int keep_pieces = 1 << 30) {
+        Sound sound;
+        engine->synthesize(text, slow, [&](std::span<const std::int16_t> piece) {
+            sound.samples.insert(sound.samples.end(), piece.begin(), piece.end());
+            return ++sound.pieces < keep_pieces;
+        });
+        return sound;
+    }
+    static double seconds(const Sound& sound) { return sound.seconds(engine->sample_rate()); }
+
+    static inline EspeakEngine* engine = nullptr;
+    static inline std::optional<SpeechFailure> start_failure;
+};
+
+// Loud enough to be heard: the 16-bit range's peak is 32767.
+constexpr int audible_peak = 3000;
+
+TEST_F(Synthesis, CatalogPhrasesSoundForAPlausibleTime) {
+    const std::vector<Expression> catalog = load_embedded_catalog();
+    ASSERT_GE(catalog.size(), 40u);
+    for (std::size_t i = 0; i < catalog.size(); i += catalog.size() / 8) {
+        const std::string& phrase = catalog[i].spanish;
+        const Sound sound = say(phrase);
+        EXPECT_GT(sound.peak(), audible_peak) << phrase;
+        // Everyday speech: some 30 to 250 ms per written character.
+        const double per_character = seconds(sound) / static_cast<double>(count_code_points(phrase));
+        EXPECT_GT(per_character, 0.03) << phrase;
+        EXPECT_LT(per_character, 0.25) << phrase;
+    }
+}
+
+TEST_F(Synthesis, HolaIsShortAndALongExampleSeveralTimesLonger) {
+    const Sound hola = say("Hola");
+    EXPECT_GT(hola.peak(), audible_peak);
+    EXPECT_GT(seconds(hola), 0.1);
+    EXPECT_LT(seconds(hola), 0.8);
+
+    std::string longest;
+    for (const Expression& expression : load_embedded_catalog())
+        for (const Example& example : expression.examples)
+            if (example.spanish.size() > longest.size())
+                longest = example.spanish;
+    const Sound sentence = say(longest);
+    EXPECT_GT(sentence.peak(), audible_peak);
+    EXPECT_GT(seconds(sentence), 4 * seconds(hola)) << longest;
+    EXPECT_GT(sentence.pieces, hola.pieces) << "a longer text comes in more pieces";
+}
+
+TEST_F(Synthesis, SlowSpeechTakesAboutAThirdLonger) {
+    const std::string text = "¿Dónde está la estación de tren?";
+    const double normal = seconds(say(text));
+    const double slow = seconds(say(text, true));
+    // At 70 % of the rate the words take 1/0.7 as long; pauses stretch less.
+    EXPECT_GT(slow / normal, 1.2);
+    EXPECT_LT(slow / normal, 1.6);
+    EXPECT_NEAR(seconds(say(text)), normal, 0.05 * normal) << "the rate goes back to normal";
+}
+
+TEST_F(Synthesis, RefusingAPieceStopsTheSynthesis) {
+    const Sound whole = say("Buenos días, ¿cómo está usted esta mañana?");
+    ASSERT_GT(whole.pieces, 3);
+    const Sound cut = say("Buenos días, ¿cómo está usted esta mañana?", false, 2);
+    EXPECT_EQ(cut.pieces, 2);
+    EXPECT_LT(cut.samples.size(), whole.samples.size() / 2);
+}
+
+} // namespace
+} // namespace dravelo
