@@ -233,9 +233,10 @@ def editor_centre(shot):
 class ProgramRun:
     """One copy of the program in its own directory, on a given display."""
 
-    def __init__(self, server, directory, command_prefix=()):
+    def __init__(self, server, directory, command_prefix=(), environment=None):
         self.server = server
         self.command_prefix = list(command_prefix)
+        self.environment = dict(environment or {})
         self.directory = Path(directory)
         self.binary = self.directory / "dravelo"
         self.settings_path = self.directory / "settings.json"
@@ -253,7 +254,8 @@ class ProgramRun:
         before = self.settings_stamp()
         with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
             self.process = subprocess.Popen(
-                self.command_prefix + [str(self.binary)], cwd=self.directory, env=self.server.environment(),
+                self.command_prefix + [str(self.binary)], cwd=self.directory,
+                env={**self.server.environment(), **self.environment},
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err)
         # The end of the first frame is the first time settings.json is (re)written.
         if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
@@ -392,10 +394,13 @@ def as_ordinary_user(work, owned):
 
 
 @contextlib.contextmanager
-def session(settings_text=None, window_manager=None, ordinary_user=False):
+def session(settings_text=None, window_manager=None, ordinary_user=False, environment=None,
+            files=None):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
+    environment, when given, holds variables added to the program's environment.
+    files, when given, maps names to the texts of further files the program finds beside it.
     window_manager, when given, is a class whose window_manager(server, directory)
     is started on the display before the program and stopped after it.
     ordinary_user runs the program without root's rights, as the owner of its folder.
@@ -411,9 +416,12 @@ def session(settings_text=None, window_manager=None, ordinary_user=False):
             cleanups.callback(manager.stop)
             manager.start()
         app = copy_program(work)
-        run = ProgramRun(server, app, as_ordinary_user(work, app) if ordinary_user else ())
+        run = ProgramRun(server, app, as_ordinary_user(work, app) if ordinary_user else (),
+                         environment)
         cleanups.callback(run.stop)
         if settings_text is not None:
             run.seed_settings(settings_text)
+        for name, text in (files or {}).items():
+            (app / name).write_text(text, encoding="utf-8")
         run.start()
         yield run
