@@ -8,8 +8,8 @@ struct KeysPressed {
     bool left = false;
     bool right = false;
     bool s = false;
-    bool p = false; // listen to the card's phrase
     bool escape = false;
+    bool p = false; // listen to the card's phrase
 };
 
 struct FrameInput {

@@ -9,7 +9,9 @@
 #include "app/selection.h"
 #include "settings/speech_options_file.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/screen.h"
+#include "ui/widgets.h"
 
 namespace dravelo {
 namespace {
@@ -135,20 +137,26 @@ TEST(SpeakerButtons, SitBesideTheirTextsWithoutOverlapAtEverySize) {
         // Centred on the phrase's first line of 52-point type, whole points.
         const float first_line_centre = phrase.Min.y + text_size("A", text_styles::card_phrase).y / 2;
         EXPECT_NEAR(speaker.GetCenter().y, first_line_centre, 1) << c.name;
-        for (const testing::DrawnGlyph& glyph : drawn_glyphs())
-            if (glyph.size == 52)
+        for (const testing::DrawnGlyph& glyph : drawn_glyphs()) {
+            if (glyph.size == 52) {
                 EXPECT_FALSE(glyph.rect.Overlaps(speaker)) << c.name << ": the phrase runs into its button";
-        EXPECT_EQ(screen.drawn_text(phrase, 52), without_spaces(c.phrase)) << c.name << ": the whole phrase";
+            }
+        }
+        EXPECT_EQ(testing::text_in(phrase), without_spaces(c.phrase)) << c.name << ": the whole phrase";
 
         const ImRect example = screen.control("example_speaker_1");
         EXPECT_EQ(example.GetWidth(), 26) << c.name;
         EXPECT_LE(example.Max.x, scroll.Max.x + 0.5f) << c.name;
-        for (const testing::DrawnVertex& v : drawn_vertices())
-            if (v.col == palette::box_fill && v.window == "central")
+        for (const testing::DrawnVertex& v : drawn_vertices()) {
+            if (v.col == palette::box_fill && v.window.starts_with("central")) {
                 EXPECT_FALSE(example.Contains(v.pos)) << c.name << ": the button lies outside the example box";
-        for (const testing::DrawnGlyph& glyph : drawn_glyphs())
-            if (glyph.size == 20)
+            }
+        }
+        for (const testing::DrawnGlyph& glyph : drawn_glyphs()) {
+            if (glyph.size == 20) {
                 EXPECT_FALSE(glyph.rect.Overlaps(example)) << c.name << ": the sentence runs into its button";
+            }
+        }
     }
 }
 
