@@ -11,6 +11,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/key_hold_back.h"
 #include "platform/sdl_input.h"
+#include "platform/speech_setup.h"
 
 // SDL opens the session bus when it starts. Where no bus runs but a display is set,
 // libdbus tries to start one through the display and, failing, keeps a buffer for
@@ -35,12 +36,14 @@ TEST(SdlInput, KeysCountOncePerFrameWhateverTheModifiersAndRepeats) {
     FrameInput input;
     for (const SDL_Event& event : {key_down(SDLK_RIGHT), key_down(SDLK_RIGHT, KMOD_NONE, true),
                                    key_down(SDLK_RIGHT, KMOD_NONE, true), key_down(SDLK_s, KMOD_LSHIFT),
-                                   key_down(SDLK_ESCAPE, KMOD_LCTRL), key_down(SDLK_a)})
+                                   key_down(SDLK_ESCAPE, KMOD_LCTRL), key_down(SDLK_a),
+                                   key_down(SDLK_p, KMOD_LSHIFT), key_down(SDLK_p, KMOD_NONE, true)})
         collect_event(event, input);
     EXPECT_FALSE(input.keys.left);
     EXPECT_TRUE(input.keys.right);
     EXPECT_TRUE(input.keys.s);
     EXPECT_TRUE(input.keys.escape);
+    EXPECT_TRUE(input.keys.p);
 }
 
 TEST(SdlInput, PointerMovementAddsUpAndReleasesAreSeen) {
@@ -309,6 +312,18 @@ TEST_F(ToolkitFrames, ASecondStartsRequestFromAnotherThreadReachesTheLoopOnceAnd
         asked.push_back(frame().bring_to_front);
     EXPECT_EQ(asked, (std::vector<bool>{true, false, false, false}));
     EXPECT_STREQ(text, "ab");
+}
+
+TEST_F(ToolkitFrames, SpeechFailingOnItsThreadBringsOneFrameToDimTheButtons) {
+    std::thread([] {
+        SDL_Event event{};
+        event.type = speech_failed_event;
+        EXPECT_EQ(SDL_PushEvent(&event), 1);
+    }).join();
+    std::vector<bool> drawn;
+    for (int i = 0; i < 3; ++i)
+        drawn.push_back(frame().must_draw);
+    EXPECT_EQ(drawn, (std::vector<bool>{true, false, false}));
 }
 
 } // namespace
