@@ -5,13 +5,17 @@ BUILD_DIR ?= build
 CHECK_DIR ?= build-check
 SANITIZED_DIR ?= build-asan
 CLANG_DIR ?= build-clang
+THREAD_DIR ?= build-tsan
 JOBS ?= $(shell nproc)
 # The sanitized build runs the tests of our own code, not the real-window ones.
-SANITIZED_TESTS := unit_tests ui_tests platform_tests
+SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests
+# The speech worker shares its state with the GUI thread: its tests run again
+# under ThreadSanitizer.
+THREAD_TESTS := speech_tests
 # The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo unit_tests ui_tests platform_tests
+CLANG_TARGETS := dravelo unit_tests ui_tests platform_tests speech_tests
 
-.PHONY: setup configure build run checked sanitized clang test clean
+.PHONY: setup configure build run checked sanitized threads clang test clean
 
 setup:
 	@./scripts/setup.sh
@@ -39,19 +43,26 @@ sanitized: setup
 	  -DDRAVELO_WERROR=ON > /dev/null
 	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
 
+threads: setup
+	@cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_THREAD_SANITIZE=ON \
+	  -DDRAVELO_WERROR=ON > /dev/null
+	@cmake --build $(THREAD_DIR) -j $(JOBS) --target $(THREAD_TESTS)
+
 # Another compiler at full optimisation sees other warnings.
 clang: setup
 	@cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
 	  -DDRAVELO_WERROR=ON > /dev/null
 	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
 
-# Every test, then the unit and headless tests again under AddressSanitizer and UBSan.
-test: checked sanitized clang
+# Every test, then the unit and headless tests again under AddressSanitizer and UBSan,
+# and the speech tests under ThreadSanitizer.
+test: checked sanitized threads clang
 	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
+	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
 
 clean:
-	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(CLANG_DIR)
+	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR)
 
 # The long headless run of `make test` with ten times its frames, under AddressSanitizer
 # and UBSan; it prints its time and memory figures. Never part of `make test`.

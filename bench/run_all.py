@@ -11,6 +11,7 @@ import json
 import os
 import platform
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -65,6 +66,24 @@ def instructions(frame_count, frames):
     raise RuntimeError("callgrind wrote no total")
 
 
+SPEECH_RUNS, SPEECH_PRESSES = 5, 11
+
+
+def speech_figures(binary, runs):
+    """Medians over `runs` processes of the first press of P and of the later ones, and
+    of the memory the first use added. Without a sound system of its own the machine
+    plays through SDL's dummy driver, which takes samples like a real device."""
+    env = dict(os.environ)
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    results = [json.loads(run([binary, SPEECH_PRESSES], env=env, stdout=subprocess.PIPE, text=True).stdout)
+               for _ in range(runs)]
+    return {"first_press_ms": statistics.median(r["first_press_ms"] for r in results),
+            "later_presses_ms": statistics.median(ms for r in results for ms in r["later_presses_ms"]),
+            "first_use_rss_mib": statistics.median(
+                (r["rss_after_first_use_kib"] - r["rss_before_kib"]) / 1024 for r in results),
+            "audio_driver": results[0]["audio_driver"], "runs": results}
+
+
 def machine():
     model = "unknown CPU"
     with open("/proc/cpuinfo") as info:
@@ -109,6 +128,8 @@ def main():
     else:
         log("valgrind is not installed: no instruction count")
 
+    speech = speech_figures(build / "bench" / "speech_latency", 2 if args.quick else SPEECH_RUNS)
+
     window_args = ["--starts", "10", "--idle-rounds", "1"] if args.quick else []
     window = json.loads(run([sys.executable, HERE / "startup_idle.py", "--program", program,
                              "--baseline", baseline, *window_args],
@@ -146,6 +167,15 @@ def main():
          timed(frames["category_list_open"]), "—", None),
         ("instructions per normal-layout frame (callgrind)",
          f"{per_frame:,.0f}" if per_frame is not None else "not measured (no valgrind)", "—", None),
+        ("start-up, bare window with the speech library loaded ÷ without (median of pairs)",
+         f"{window['speech_library_startup_ratio_median']:.2f}", "—", None),
+        ("steady RSS, bare window with the speech library loaded − without",
+         f"{window['speech_library_steady_rss_difference_mib']:.1f} MiB", "—", None),
+        (f"P to first audible sample on the audio device, speech ready (median, {speech['audio_driver']})",
+         f"{speech['later_presses_ms']:.1f} ms", "≤ 50 ms", speech["later_presses_ms"] <= 50),
+        (f"P to first audible sample, first use: engine and device start (median, {speech['audio_driver']})",
+         f"{speech['first_press_ms']:.1f} ms", "—", None),
+        ("RSS added by the first use of speech (median)", f"{speech['first_use_rss_mib']:.1f} MiB", "—", None),
     ]
     for query, case in (("a", "one_char"), ("graci", "five_chars")):
         small = keys[f"filter/{case}/1"]
@@ -168,7 +198,7 @@ def main():
         print(f"| {figure} | {measured} | {goal} | {verdict} |")
 
     results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
-               "instructions_per_frame": per_frame, "window": window}
+               "instructions_per_frame": per_frame, "window": window, "speech": speech}
     (build / "bench-results.json").write_text(json.dumps(results, indent=2))
     log(f"all figures: {build / 'bench-results.json'}")
 

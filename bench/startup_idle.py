@@ -3,7 +3,9 @@
 
 Both run on one Xvfb of our own, one at a time, each from a copy in a fresh
 empty directory. The program's first frame ends when it writes settings.json;
-the baseline's when it creates the marker file named on its command line.
+the baseline's when it creates the marker file named on its command line. The
+baseline runs a second time with the speech library loaded, for what linking it
+costs a program that never speaks.
 
 Prints one JSON document with the figures on stdout; progress goes to stderr.
 """
@@ -49,10 +51,11 @@ class Xvfb:
 class Subject:
     """One of the two programs: how to start a copy and how its first frame shows."""
 
-    def __init__(self, name, binary, marker_arg):
+    def __init__(self, name, binary, marker_arg, environment=None):
         self.name = name
         self.binary = Path(binary)
         self.marker_arg = marker_arg  # the baseline is told where to write; the program is not
+        self.environment = environment or {}
 
     def start(self, server, work):
         """Starts a copy in an empty directory under `work`; returns the process, its start
@@ -65,7 +68,7 @@ class Subject:
         command = [str(copy)] + ([str(marker)] if self.marker_arg else [])
         with open(work / "stderr", "wb") as errors:
             started = time.monotonic()
-            process = subprocess.Popen(command, cwd=directory, env=server.env,
+            process = subprocess.Popen(command, cwd=directory, env={**server.env, **self.environment},
                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                        stderr=errors)
         process.errors_path = errors.name
@@ -159,6 +162,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--baseline", required=True)
+    parser.add_argument("--speech-library", default="libespeak-ng.so.1",
+                        help="loaded into the baseline to measure what linking it costs")
     parser.add_argument("--starts", type=int, default=12, help="start-ups of each (at least 10)")
     parser.add_argument("--idle-rounds", type=int, default=3, help="idle measurements of each")
     parser.add_argument("--settle", type=float, default=2.0)
@@ -174,23 +179,29 @@ def main():
                           marker_arg=False)
         baseline = Subject("baseline", snapshot_of(args.baseline, Path(snapshot) / "baseline"),
                            marker_arg=True)
+        # What linking the speech engine costs a program that never speaks: the same
+        # bare window with the library loaded as the program loads it.
+        baseline_speech = Subject("baseline_speech", baseline.binary, marker_arg=True,
+                                  environment={"LD_PRELOAD": args.speech_library})
+        subjects = (program, baseline, baseline_speech)
         # One start of each first, unmeasured: the files and libraries come into the cache.
-        one_start(server, program)
-        one_start(server, baseline)
-        starts = {"program": [], "baseline": []}
+        for subject in subjects:
+            one_start(server, subject)
+        starts = {subject.name: [] for subject in subjects}
         for round_number in range(args.starts):
-            for subject in (program, baseline):
+            for subject in subjects:
                 starts[subject.name].append(one_start(server, subject))
             log(f"start-up {round_number + 1}/{args.starts}: program "
                 f"{starts['program'][-1] * 1000:.0f} ms, baseline {starts['baseline'][-1] * 1000:.0f} ms")
-        idles = {"program": [], "baseline": []}
+        idles = {subject.name: [] for subject in subjects}
         for round_number in range(args.idle_rounds):
-            for subject in (program, baseline):
+            for subject in subjects:
                 idles[subject.name].append(one_idle(server, subject, args.settle, args.idle))
             log(f"idle {round_number + 1}/{args.idle_rounds}: program {idles['program'][-1]}, "
                 f"baseline {idles['baseline'][-1]}")
 
     ratios = [p / b for p, b in zip(starts["program"], starts["baseline"])]
+    speech_ratios = [s / b for s, b in zip(starts["baseline_speech"], starts["baseline"])]
     cpu = {name: statistics.median(r["cpu_seconds"] for r in rounds) for name, rounds in idles.items()}
     peak = {name: statistics.median(r["peak_kib"] for r in rounds) for name, rounds in idles.items()}
     wakeups = {name: statistics.median(r["wakeups_per_second"] for r in rounds) for name, rounds in idles.items()}
@@ -199,6 +210,8 @@ def main():
         "startup_seconds": starts,
         "startup_median_seconds": {name: statistics.median(v) for name, v in starts.items()},
         "startup_ratio_median": statistics.median(ratios),
+        "speech_library_startup_ratio_median": statistics.median(speech_ratios),
+        "speech_library_steady_rss_difference_mib": (steady["baseline_speech"] - steady["baseline"]) / 1024,
         "idle_seconds": args.idle,
         "idle": idles,
         "idle_cpu_seconds_median": cpu,

@@ -89,7 +89,10 @@ class Harness {
     Harness& operator=(const Harness&) = delete;
 
     // Runs one frame; `input.time` and focus are filled in as the platform would.
-    FrameEnd frame(DraveloApp& app, FrameInput input = {}) {
+    FrameEnd frame(DraveloApp& app, FrameInput input = {}) { return frame(app, input, speech); }
+
+    // The same with another speech output than the fake, such as the program's player.
+    FrameEnd frame(DraveloApp& app, FrameInput input, SpeechOutput& output) {
         ImGuiIO& io = ImGui::GetIO();
         io.DeltaTime = static_cast<float>(frame_seconds);
         time += frame_seconds;
@@ -100,7 +103,7 @@ class Harness {
         shell.controls.clear();
         shell.pictures.clear();
         ImGui::NewFrame();
-        const FrameEnd end = run_frame(app, input, shell, speech);
+        const FrameEnd end = run_frame(app, input, shell, output);
         if (end == FrameEnd::completed)
             ImGui::Render();
         else
