@@ -59,7 +59,7 @@ clang: setup
 test: checked sanitized threads clang
 	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
-	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
+	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)|_NOT_BUILT$$'
 
 clean:
 	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR)

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: speech_latency PRESSES\n");
         return 2;
     }
-    testing::Harness frames;
+    dravelo::testing::Harness frames;
     DraveloApp app = create_app(load_embedded_catalog(), std::nullopt);
     FirstSound first;
     SpeechPlayer player(std::make_unique<EspeakEngine>(), std::make_unique<TimedSink>(first),
