@@ -99,14 +99,17 @@ void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     }
 }
 
-// One message however many writes fail; it goes with the next write that succeeds.
-void draw_settings_warning(const DraveloApp& app, WindowShell& shell) {
-    if (!app.settings_save_failure)
-        return;
+// Why a file was not saved. One message however many writes fail; it goes with
+// the next write that succeeds.
+void draw_save_warning(const std::string& message, std::string_view name, WindowShell& shell) {
     space_down(6);
-    wrapped_label(settings_not_saved_message(app.settings.ui_language, *app.settings_save_failure),
-                  text_styles::export_status, palette::over_limit);
-    note_item(shell, "settings_not_saved");
+    wrapped_label(message, text_styles::export_status, palette::over_limit);
+    note_item(shell, name);
+}
+
+void draw_option(std::string_view caption, bool& value, std::string_view name, WindowShell& shell) {
+    checkbox(caption, value);
+    note_item(shell, name);
 }
 
 // Last, so that every option above keeps its place.
@@ -115,18 +118,13 @@ void draw_speech_options(DraveloApp& app, WindowShell& shell) {
     section_break();
     section_heading(speech.heading, "speech_heading", shell);
     space_down(8);
-    checkbox(speech.slow_speech, app.speech_options.slow_speech);
-    note_item(shell, "slow_speech_toggle");
+    draw_option(speech.slow_speech, app.speech_options.slow_speech, "slow_speech_toggle", shell);
     space_down(8);
-    checkbox(speech.read_aloud, app.speech_options.read_aloud);
-    note_item(shell, "read_aloud_toggle");
-    if (app.speech_options_save_failure) {
-        space_down(6);
-        wrapped_label(speech_options_not_saved_message(app.settings.ui_language,
-                                                       *app.speech_options_save_failure),
-                      text_styles::export_status, palette::over_limit);
-        note_item(shell, "speech_options_not_saved");
-    }
+    draw_option(speech.read_aloud, app.speech_options.read_aloud, "read_aloud_toggle", shell);
+    if (app.speech_options_save_failure)
+        draw_save_warning(speech_options_not_saved_message(app.settings.ui_language,
+                                                           *app.speech_options_save_failure),
+                          "speech_options_not_saved", shell);
 }
 
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
@@ -150,11 +148,10 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     space_down(8);
     draw_interval(app, shell);
     space_down(12);
-    checkbox(labels.transcription_toggle, app.settings.show_transcription);
-    note_item(shell, "transcription_toggle");
+    draw_option(labels.transcription_toggle, app.settings.show_transcription, "transcription_toggle",
+                shell);
     space_down(8);
-    checkbox(labels.translation_toggle, app.settings.show_translation);
-    note_item(shell, "translation_toggle");
+    draw_option(labels.translation_toggle, app.settings.show_translation, "translation_toggle", shell);
     space_down(16);
 
     if (button(shell, "fullscreen_button", ButtonContent{.text = labels.fullscreen_button},
@@ -164,7 +161,10 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     ImGui::Separator();
     space_down(8);
     draw_export(app, labels, shell);
-    draw_settings_warning(app, shell);
+    if (app.settings_save_failure)
+        draw_save_warning(
+            settings_not_saved_message(app.settings.ui_language, *app.settings_save_failure),
+            "settings_not_saved", shell);
     draw_speech_options(app, shell);
 }
 

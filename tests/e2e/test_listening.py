@@ -5,7 +5,6 @@ running with its speaker buttons dimmed and one line on standard error."""
 import array
 import shutil
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
@@ -34,18 +33,6 @@ def size_of(path):
         return path.stat().st_size
     except FileNotFoundError:
         return 0
-
-
-def settled_screen(run):
-    """The window's picture once two shots in a row agree: the first frames are drawn."""
-    last = run.screenshot()
-    for _ in range(int(STEP_TIMEOUT / 0.2)):
-        time.sleep(0.2)
-        shot = run.screenshot()
-        if shot.pixels == last.pixels:
-            return shot
-        last = shot
-    raise AssertionError("the window never settled")
 
 
 class Listening(unittest.TestCase):
@@ -87,7 +74,7 @@ class Listening(unittest.TestCase):
         }
         for name, environment in cases.items():
             with self.subTest(name), session(environment=environment) as run:
-                before = settled_screen(run)
+                before = run.settled_screenshot()
                 run.press("p")
                 warned = wait_for(lambda: "speech is unavailable" in run.describe_output(), STEP_TIMEOUT)
                 self.assertTrue(warned, name + run.describe_output())

@@ -343,6 +343,17 @@ class ProgramRun:
         return Screenshot(self.tool("import", "-window", self.window_id, "-depth", "8", "ppm:-",
                                     binary=True))
 
+    def settled_screenshot(self):
+        """The window's picture once two shots in a row agree: the last frame is on screen."""
+        last = self.screenshot()
+        for _ in range(int(STEP_TIMEOUT / 0.2)):
+            time.sleep(0.2)
+            shot = self.screenshot()
+            if shot.pixels == last.pixels:
+                return shot
+            last = shot
+        raise AssertionError("the window never settled")
+
     def end(self, how):
         """Ends the program by "sigterm" or "close" (the window's close request).
 

@@ -12,7 +12,6 @@ Usage: take_screenshots.py [--binary build/dravelo] [--out docs/screenshots]
 import argparse
 import os
 import sys
-import time
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[2]
@@ -24,22 +23,10 @@ SPANISH = DEFAULT_SETTINGS.replace('"ui_language": "English"', '"ui_language": "
 FULLSCREEN_BUTTON = (40, 599)  # the side panel's full-screen button in a 1200 × 800 window
 
 
-def settled(run):
-    """Waits until two shots in a row agree: the last frame has reached the screen."""
-    last = run.screenshot()
-    for _ in range(int(STEP_TIMEOUT / 0.25)):
-        time.sleep(0.25)
-        shot = run.screenshot()
-        if shot.pixels == last.pixels:
-            return
-        last = shot
-    raise RuntimeError("the window never settled")
-
-
 def save(run, path):
     # The pointer away from the window, so that nothing shows hovered.
     run.xdotool("mousemove", "0", "0")
-    settled(run)
+    run.settled_screenshot()
     run.tool("import", "-window", run.window_id, str(path))
     print(path)
 
@@ -72,7 +59,7 @@ def main():
         run.xdotool("mousemove", "--window", run.window_id, "1000", "84")
         run.xdotool("click", "1")
         run.xdotool("type", "--delay", "30", "zzz")
-        settled(run)
+        run.settled_screenshot()
         run.tool("import", "-window", run.window_id, str(out / "empty-search.png"))
         print(out / "empty-search.png")
 
