@@ -57,7 +57,9 @@ struct FirstSound {
 class TimedSink : public AudioSink {
   public:
     explicit TimedSink(FirstSound& first) : first_(first) {}
-    std::optional<SpeechFailure> open(int sample_rate) override { return device_.open(sample_rate); }
+    std::optional<SpeechFailure> open(int sample_rate) override {
+        return device_.open(sample_rate);
+    }
     void play(std::span<const std::int16_t> samples) override {
         device_.play(samples);
         for (const std::int16_t sample : samples)
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
         first.reset();
         const Clock::time_point pressed = Clock::now();
         frames.frame(app, input, player);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(first.wait() - pressed).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(first.wait() - pressed).count());
         // Heard to its end, as a listener would, before the next press.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         if (press == 0)
@@ -129,7 +132,8 @@ int main(int argc, char** argv) {
     std::printf("{\"first_press_ms\": %.3f, \"later_presses_ms\": [", milliseconds[0]);
     for (std::size_t i = 1; i < milliseconds.size(); ++i)
         std::printf("%s%.3f", i > 1 ? ", " : "", milliseconds[i]);
-    std::printf("], \"rss_before_kib\": %ld, \"rss_after_first_use_kib\": %ld, \"audio_driver\": \"%s\"}\n",
-                before_kib, after_first_kib, SDL_GetCurrentAudioDriver());
+    std::printf(
+        "], \"rss_before_kib\": %ld, \"rss_after_first_use_kib\": %ld, \"audio_driver\": \"%s\"}\n",
+        before_kib, after_first_kib, SDL_GetCurrentAudioDriver());
     return 0;
 }

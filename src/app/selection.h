@@ -1,4 +1,5 @@
-// The only operations that rebuild, move through or reorder the selection.
+// The only operations that rebuild, move through or reorder the selection. A move
+// or a shuffle marks `card_moved`, so that Read aloud speaks the card it brings.
 #pragma once
 
 #include "app/dravelo_app.h"
@@ -7,8 +8,6 @@ namespace dravelo {
 
 // Rebuilds `filtered` from the catalog, the levels, the category and the search text; index 0.
 void apply_filter(DraveloApp& app);
-
-// A move or a shuffle marks `card_moved`, for Read aloud.
 
 // One card forward, from the last back to the first; nothing on an empty selection.
 void next_card(DraveloApp& app);

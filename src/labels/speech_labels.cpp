@@ -24,7 +24,8 @@ std::string speech_unavailable_message(UILanguage language, SpeechProblem proble
     case SpeechProblem::no_audio_device:
         return message + (spanish ? "no hay dispositivo de audio" : "no audio device");
     case SpeechProblem::voice_missing:
-        return message + (spanish ? "faltan los datos de la voz española" : "the Spanish voice is not installed");
+        return message + (spanish ? "faltan los datos de la voz española"
+                                  : "the Spanish voice is not installed");
     case SpeechProblem::engine_failed:
         break;
     }

@@ -1,8 +1,8 @@
 // A file wrong anywhere gives the defaults as one set, like settings.json.
 #include "settings/speech_options_file.h"
 
-#include "json/json_tree.h"
 #include "text/unicode.h"
+#include "json/json_tree.h"
 
 namespace dravelo {
 
@@ -30,7 +30,8 @@ SpeechOptions read_speech_options(DataFile& file) {
     const ReadResult read = read_data_file(file);
     if (read.status != ReadStatus::ok)
         return SpeechOptions{};
-    const auto options = is_valid_utf8(read.bytes) ? parse_speech_options(read.bytes) : std::nullopt;
+    const auto options =
+        is_valid_utf8(read.bytes) ? parse_speech_options(read.bytes) : std::nullopt;
     if (!options) {
         file.set_aside_before_write = true;
         return SpeechOptions{};

@@ -46,12 +46,14 @@ std::optional<SpeechFailure> EspeakEngine::start() {
         return SpeechFailure{problem, "espeak-ng: " + status_text(status)};
     }
     started_ = true;
-    if (const espeak_ng_STATUS output = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (const espeak_ng_STATUS output =
+            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
         output != ENS_OK)
         return SpeechFailure{SpeechProblem::engine_failed, "espeak-ng: " + status_text(output)};
     if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK)
-        return SpeechFailure{SpeechProblem::voice_missing,
-                             std::string("espeak-ng voice ") + spanish_voice + ": " + status_text(voice)};
+        return SpeechFailure{SpeechProblem::voice_missing, std::string("espeak-ng voice ") +
+                                                               spanish_voice + ": " +
+                                                               status_text(voice)};
     espeak_SetSynthCallback(take_samples);
     sample_rate_ = espeak_ng_GetSampleRate();
     return std::nullopt;

@@ -105,8 +105,8 @@ void draw_examples(DraveloApp& app, const Expression& expression, const Labels& 
         wrapped_label(example.english, text_styles::example_english, palette::text_tertiary);
         end_box(box);
         const std::string id = "example_speaker_" + std::to_string(i + 1);
-        draw_speaker_beside(app, shell, {id, example_speaker, example.spanish, speech.listen_example},
-                            ImVec2(ImGui::GetItemRectMax().x, sentence_top),
+        const SpeakerButton speaker{id, example_speaker, example.spanish, speech.listen_example};
+        draw_speaker_beside(app, shell, speaker, ImVec2(ImGui::GetItemRectMax().x, sentence_top),
                             line_height(text_styles::example_spanish));
         space_down(8);
     }
@@ -122,9 +122,10 @@ void draw_phrase(DraveloApp& app, const Expression& expression, const SpeechLabe
     label(expression.spanish, text_styles::card_phrase, palette::text);
     ImGui::PopTextWrapPos();
     note_item(shell, "card_phrase");
-    draw_speaker_beside(app, shell,
-                        {"phrase_speaker", phrase_speaker, expression.spanish, speech.listen_phrase},
-                        ImVec2(ImGui::GetItemRectMax().x, top), line_height(text_styles::card_phrase));
+    const SpeakerButton speaker{"phrase_speaker", phrase_speaker, expression.spanish,
+                                speech.listen_phrase};
+    draw_speaker_beside(app, shell, speaker, ImVec2(ImGui::GetItemRectMax().x, top),
+                        line_height(text_styles::card_phrase));
 }
 
 // The right end of the space left on the current line.

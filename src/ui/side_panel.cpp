@@ -151,7 +151,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     draw_option(labels.transcription_toggle, app.settings.show_transcription, "transcription_toggle",
                 shell);
     space_down(8);
-    draw_option(labels.translation_toggle, app.settings.show_translation, "translation_toggle", shell);
+    draw_option(labels.translation_toggle, app.settings.show_translation, "translation_toggle",
+                shell);
     space_down(16);
 
     if (button(shell, "fullscreen_button", ButtonContent{.text = labels.fullscreen_button},

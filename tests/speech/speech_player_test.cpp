@@ -100,7 +100,8 @@ class FakeDevice : public AudioSink {
         return record_.device_failure;
     }
     void play(std::span<const std::int16_t> samples) override {
-        record_.add(std::string("play ") + static_cast<char>(samples[0]) + std::to_string(samples[1]));
+        record_.add(std::string("play ") + static_cast<char>(samples[0]) +
+                    std::to_string(samples[1]));
     }
     void stop() override { record_.add("stop"); }
     double queued_seconds() const override { return 0; } // heard as soon as played
@@ -136,8 +137,9 @@ TEST_F(Player, StartsNothingUntilTheFirstRequestThenEngineBeforeDevice) {
     player->speak({"uno", true});
     ASSERT_TRUE(record.wait_for("play u2"));
     player.reset(); // stops and closes what it opened
-    EXPECT_EQ(record.events_now(), (std::vector<std::string>{"start", "open 16000", "stop", "play u1",
-                                                             "play u2", "stop", "close"}));
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "play u2", "stop",
+                                        "close"}));
     EXPECT_EQ(record.synthesised, std::vector<std::string>{"uno (slow)"});
     EXPECT_TRUE(record.failures.empty());
 }
@@ -150,8 +152,9 @@ TEST_F(Player, ANewRequestCutsTheOneBeingHeard) {
     player->speak({"dos"});
     record.let_go();
     ASSERT_TRUE(record.wait_for("play d2"));
-    EXPECT_EQ(record.events_now(), (std::vector<std::string>{"start", "open 16000", "stop", "play u1",
-                                                             "stop", "play d1", "play d2"}));
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "stop", "play d1",
+                                        "play d2"}));
 }
 
 TEST_F(Player, OfRequestsThatPileUpOnlyTheLatestIsHeard) {
@@ -210,8 +213,8 @@ TEST_F(Player, TheDeviceClosesOnceQuietAndOpensForTheNextRequest) {
     // The second close may or may not have come yet; everything before it has.
     std::vector<std::string> events = record.events_now();
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 10),
-              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "play u2", "close",
-                                        "open 16000", "stop", "play d1", "play d2"}));
+              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "play u2",
+                                        "close", "open 16000", "stop", "play d1", "play d2"}));
     EXPECT_EQ(std::count(events.begin(), events.end(), "start"), 1) << "the engine starts once";
 }
 

@@ -80,7 +80,8 @@ TEST_F(Synthesis, CatalogPhrasesSoundForAPlausibleTime) {
         const Sound sound = say(phrase);
         EXPECT_GT(sound.peak(), audible_peak) << phrase;
         // Everyday speech: some 30 to 250 ms per written character.
-        const double per_character = seconds(sound) / static_cast<double>(count_code_points(phrase));
+        const double per_character =
+            seconds(sound) / static_cast<double>(count_code_points(phrase));
         EXPECT_GT(per_character, 0.03) << phrase;
         EXPECT_LT(per_character, 0.25) << phrase;
     }

@@ -45,7 +45,8 @@ std::vector<std::string> texts(const std::vector<SpeechRequest>& requests) {
 // The text of the tooltip the last frame drew, if any.
 std::string tooltip_text() {
     std::vector<testing::DrawnGlyph> glyphs = drawn_glyphs();
-    std::erase_if(glyphs, [](const testing::DrawnGlyph& g) { return !g.window.starts_with("##Tooltip"); });
+    std::erase_if(glyphs,
+                  [](const testing::DrawnGlyph& g) { return !g.window.starts_with("##Tooltip"); });
     return text_of(glyphs);
 }
 
@@ -54,7 +55,8 @@ std::string tooltip_text() {
 std::vector<unsigned> picture_alphas(const ImRect& button) {
     std::vector<unsigned> alphas;
     for (const testing::DrawnVertex& v : drawn_vertices())
-        if (button.Contains(v.pos) && ((v.uv.x == 0 && v.uv.y == 0) || (v.uv.x == 1 && v.uv.y == 1)))
+        if (button.Contains(v.pos) &&
+            ((v.uv.x == 0 && v.uv.y == 0) || (v.uv.x == 1 && v.uv.y == 1)))
             alphas.push_back(testing::alpha_of(v.col));
     return alphas;
 }
@@ -107,7 +109,8 @@ TEST(SpeakerButtons, AskForThePhraseAndEachExampleInBothLayouts) {
 }
 
 TEST(SpeakerButtons, SitBesideTheirTextsWithoutOverlapAtEverySize) {
-    const std::string long_phrase = "¿Me podría decir dónde está la parada del autobús más cercana?";
+    const std::string long_phrase =
+        "¿Me podría decir dónde está la parada del autobús más cercana?";
     struct Case {
         const char* name;
         float width, height;
@@ -123,9 +126,10 @@ TEST(SpeakerButtons, SitBesideTheirTextsWithoutOverlapAtEverySize) {
     for (const Case& c : cases) {
         std::vector<Expression> catalog = numbers();
         catalog[0].spanish = c.phrase;
-        catalog[0].examples = {{"Una frase de ejemplo bastante larga para que ocupe varias líneas en "
-                                "la tarjeta estrecha.",
-                                "An example."}};
+        catalog[0].examples = {
+            {"Una frase de ejemplo bastante larga para que ocupe varias líneas en "
+             "la tarjeta estrecha.",
+             "An example."}};
         Screen screen(c.width, c.height, catalog, c.fullscreen);
         const ImRect scroll = screen.control("card_scroll");
         const ImRect phrase = screen.control("card_phrase");
@@ -135,26 +139,31 @@ TEST(SpeakerButtons, SitBesideTheirTextsWithoutOverlapAtEverySize) {
         EXPECT_GE(speaker.Min.x, phrase.Max.x + 9.5f) << c.name;
         EXPECT_LE(speaker.Max.x, scroll.Max.x + 0.5f) << c.name;
         // Centred on the phrase's first line of 52-point type, whole points.
-        const float first_line_centre = phrase.Min.y + text_size("A", text_styles::card_phrase).y / 2;
+        const float first_line_centre =
+            phrase.Min.y + text_size("A", text_styles::card_phrase).y / 2;
         EXPECT_NEAR(speaker.GetCenter().y, first_line_centre, 1) << c.name;
         for (const testing::DrawnGlyph& glyph : drawn_glyphs()) {
             if (glyph.size == 52) {
-                EXPECT_FALSE(glyph.rect.Overlaps(speaker)) << c.name << ": the phrase runs into its button";
+                EXPECT_FALSE(glyph.rect.Overlaps(speaker))
+                    << c.name << ": the phrase runs into its button";
             }
         }
-        EXPECT_EQ(testing::text_in(phrase), without_spaces(c.phrase)) << c.name << ": the whole phrase";
+        EXPECT_EQ(testing::text_in(phrase), without_spaces(c.phrase))
+            << c.name << ": the whole phrase";
 
         const ImRect example = screen.control("example_speaker_1");
         EXPECT_EQ(example.GetWidth(), 26) << c.name;
         EXPECT_LE(example.Max.x, scroll.Max.x + 0.5f) << c.name;
         for (const testing::DrawnVertex& v : drawn_vertices()) {
             if (v.col == palette::box_fill && v.window.starts_with("central")) {
-                EXPECT_FALSE(example.Contains(v.pos)) << c.name << ": the button lies outside the example box";
+                EXPECT_FALSE(example.Contains(v.pos))
+                    << c.name << ": the button lies outside the example box";
             }
         }
         for (const testing::DrawnGlyph& glyph : drawn_glyphs()) {
             if (glyph.size == 20) {
-                EXPECT_FALSE(glyph.rect.Overlaps(example)) << c.name << ": the sentence runs into its button";
+                EXPECT_FALSE(glyph.rect.Overlaps(example))
+                    << c.name << ": the sentence runs into its button";
             }
         }
     }
@@ -177,7 +186,8 @@ TEST(SpeakerButtons, WhenSpeechFailsTheyDimSayWhyAndNothingAsksToHear) {
         UILanguage language;
         const char* tooltip;
     } cases[] = {
-        {SpeechProblem::no_audio_device, UILanguage::English, "Speech unavailable: no audio device"},
+        {SpeechProblem::no_audio_device, UILanguage::English,
+         "Speech unavailable: no audio device"},
         {SpeechProblem::voice_missing, UILanguage::Spanish,
          "Voz no disponible: faltan los datos de la voz española"},
         {SpeechProblem::engine_failed, UILanguage::English,
@@ -240,20 +250,23 @@ TEST(ReadAloud, EveryCardChangeSpeaksTheNewPhraseWhileOn) {
 
 TEST(SpeechOptions, CheckBoxesFlipThemAndTheirFileIsWrittenOnlyOnChange) {
     Screen screen(1200, tall);
-    EXPECT_FALSE(std::filesystem::exists(screen.dir / "speech.json")) << "untouched options leave no file";
+    EXPECT_FALSE(std::filesystem::exists(screen.dir / "speech.json"))
+        << "untouched options leave no file";
     const std::string settings = read_text(screen.dir / "settings.json");
 
     screen.click("slow_speech_toggle");
     EXPECT_EQ(read_text(screen.dir / "speech.json"),
               format_speech_options({.slow_speech = true, .read_aloud = false}));
     screen.click("read_aloud_toggle");
-    EXPECT_EQ(parse_speech_options(read_text(screen.dir / "speech.json")), (SpeechOptions{true, true}));
+    EXPECT_EQ(parse_speech_options(read_text(screen.dir / "speech.json")),
+              (SpeechOptions{true, true}));
     EXPECT_EQ(read_text(screen.dir / "settings.json"), settings) << "settings.json keeps its keys";
 
     screen.app.settings.ui_language = UILanguage::Spanish;
     screen.frame();
     EXPECT_EQ(without_spaces(testing::text_in(screen.control("slow_speech_toggle"))), "Hablalenta");
-    EXPECT_EQ(without_spaces(testing::text_in(screen.control("read_aloud_toggle"))), "Leerenvozalta");
+    EXPECT_EQ(without_spaces(testing::text_in(screen.control("read_aloud_toggle"))),
+              "Leerenvozalta");
 
     // A new run starts with them.
     DataFile file{screen.dir / "speech.json", false};
@@ -269,7 +282,8 @@ TEST(SpeechOptions, AFailedWriteShowsUntilAWriteSucceeds) {
     ASSERT_TRUE(screen.has("speech_options_not_saved"));
     EXPECT_EQ(testing::text_in(screen.control("speech_options_not_saved")),
               without_spaces("Speech options not saved: the folder is gone"));
-    EXPECT_GT(screen.control("speech_options_not_saved").Min.y, screen.control("read_aloud_toggle").Max.y);
+    EXPECT_GT(screen.control("speech_options_not_saved").Min.y,
+              screen.control("read_aloud_toggle").Max.y);
 
     std::filesystem::create_directory(folder);
     screen.click("slow_speech_toggle");

@@ -12,7 +12,8 @@ using testing::read_text;
 using testing::TempDir;
 using testing::write_text;
 
-constexpr std::string_view default_file = "{\n  \"slow_speech\": false,\n  \"read_aloud\": false\n}";
+constexpr std::string_view default_file =
+    "{\n  \"slow_speech\": false,\n  \"read_aloud\": false\n}";
 
 TEST(SpeechOptionsFormat, EveryCombinationIsWrittenCanonicallyAndReadsBack) {
     EXPECT_EQ(format_speech_options({}), default_file);
@@ -22,8 +23,9 @@ TEST(SpeechOptionsFormat, EveryCombinationIsWrittenCanonicallyAndReadsBack) {
             EXPECT_EQ(parse_speech_options(format_speech_options(options)), options)
                 << slow << read_aloud;
         }
-    EXPECT_EQ(parse_speech_options(R"({"read_aloud": true, "theme": "dark", "slow_speech": false})"),
-              (SpeechOptions{false, true}))
+    EXPECT_EQ(
+        parse_speech_options(R"({"read_aloud": true, "theme": "dark", "slow_speech": false})"),
+        (SpeechOptions{false, true}))
         << "any order; other keys ignored";
     EXPECT_EQ(parse_speech_options("[true, false]"), (SpeechOptions{true, false}))
         << "the values in order, as settings.json allows";
@@ -77,12 +79,15 @@ TEST(SpeechOptionsWriter, WritesOnChangeOnlyAndKeepsAnUnusableFileFirst) {
     std::optional<SpeechOptions> last_saved = live; // as read: nothing to write yet
 
     EXPECT_EQ(save_speech_options_if_changed(live, last_saved, file), std::nullopt);
-    EXPECT_EQ(read_text(dir / "speech.json"), "{\"slow_speech\": tru") << "untouched until a change";
+    EXPECT_EQ(read_text(dir / "speech.json"), "{\"slow_speech\": tru")
+        << "untouched until a change";
 
     live.read_aloud = true;
-    const std::optional<WriteResult> result = save_speech_options_if_changed(live, last_saved, file);
+    const std::optional<WriteResult> result =
+        save_speech_options_if_changed(live, last_saved, file);
     ASSERT_TRUE(result && result->written());
-    EXPECT_EQ(read_text(dir / "speech.json"), "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
+    EXPECT_EQ(read_text(dir / "speech.json"),
+              "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
         if (entry.path().filename().string().starts_with("speech.json.corrupt-")) {
