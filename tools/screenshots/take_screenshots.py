@@ -4,7 +4,8 @@
 Each picture comes from a fresh copy of the program on an Xvfb of its own, as the
 real-window tests run it: the normal layout in English and in Spanish at
 1200 × 800, the narrow window at 640 × 480, the full-screen layout under openbox
-on a 1600 × 1000 screen, and a search that finds nothing.
+on a 1600 × 1000 screen, a search that finds nothing, and the side panel scrolled
+down to the listening options.
 
 Usage: take_screenshots.py [--binary build/dravelo] [--out docs/screenshots]
 """
@@ -48,6 +49,10 @@ def main():
         if run.wait_for_geometry((640, 480)) != (640, 480):
             raise RuntimeError("the window did not become 640 × 480")
         save(run, out / "narrow.png")
+    with session() as run:
+        run.xdotool("mousemove", "--window", run.window_id, "120", "400")
+        run.xdotool("click", "--repeat", "10", "--delay", "20", "5")  # the wheel, downwards
+        save(run, out / "listening-options.png")
     with session(window_manager=Openbox) as run:
         run.xdotool("mousemove", "--window", run.window_id, *map(str, FULLSCREEN_BUTTON))
         run.xdotool("click", "1")
