@@ -1,6 +1,5 @@
 """An installed program cannot write beside itself: its files go to the user's data folder."""
 
-import os
 import shutil
 import stat
 import subprocess
@@ -9,9 +8,7 @@ import unittest
 from pathlib import Path
 
 from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, XvfbServer, copy_program, settings_with_index,
-                          stop_process, wait_for)
-
-NOBODY = 65534
+                          stop_process, unwritable_tree, wait_for)
 
 
 class DataFolder(unittest.TestCase):
@@ -21,16 +18,7 @@ class DataFolder(unittest.TestCase):
         app = copy_program(work)
         home = work / "home"
         home.mkdir()
-        command = [str(app / "dravelo")]
-        if os.geteuid() == 0:
-            # Root writes anywhere: the program runs as an ordinary user, who cannot
-            # write in root's folder of the program.
-            os.chmod(work, 0o755)
-            os.chown(home, NOBODY, NOBODY)
-            command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] + command
-        else:
-            os.chmod(app, 0o555)
-            self.addCleanup(os.chmod, app, 0o755)
+        command = self.enterContext(unwritable_tree(work, app, [home])) + [str(app / "dravelo")]
 
         server = XvfbServer()
         self.addCleanup(server.stop)

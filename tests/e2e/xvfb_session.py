@@ -9,6 +9,7 @@ server even when the test fails half-way.
 import contextlib
 import ctypes
 import ctypes.util
+import json
 import os
 import re
 import select
@@ -208,14 +209,22 @@ class XvfbServer:
 
 
 class ProgramRun:
-    """One copy of the program in its own directory, on a given display."""
+    """The program in `directory`, started there on a given display.
 
-    def __init__(self, server, directory):
+    It keeps its files beside itself unless `data_directory` says where else they go;
+    its output goes to `logs` (by default beside the directory). `command_prefix` runs
+    it as another user, and `env` adds to its environment.
+    """
+
+    def __init__(self, server, directory, data_directory=None, logs=None, command_prefix=(), env=None):
         self.server = server
         self.directory = Path(directory)
         self.binary = self.directory / "dravelo"
-        self.settings_path = self.directory / "settings.json"
-        self.logs = self.directory.parent / "logs"
+        self.data_directory = Path(data_directory) if data_directory else self.directory
+        self.settings_path = self.data_directory / "settings.json"
+        self.logs = Path(logs) if logs else self.directory.parent / "logs"
+        self.command_prefix = list(command_prefix)
+        self.env = env or {}
         self.process = None
         self.window_id = None
 
@@ -229,7 +238,8 @@ class ProgramRun:
         before = self.settings_stamp()
         with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
             self.process = subprocess.Popen(
-                [str(self.binary)], cwd=self.directory, env=self.server.environment(),
+                self.command_prefix + [str(self.binary)], cwd=self.directory,
+                env={**self.server.environment(), **self.env},
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err)
         # The end of the first frame is the first time settings.json is (re)written.
         if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
@@ -250,6 +260,14 @@ class ProgramRun:
 
     def settings_text(self):
         return self.settings_path.read_bytes().decode("utf-8")
+
+    def notes(self):
+        """The notes in comments.json, or None while there is no readable file."""
+        try:
+            text = (self.data_directory / "comments.json").read_text(encoding="utf-8")
+            return json.loads(text)["notes"]
+        except (FileNotFoundError, ValueError, KeyError):
+            return None
 
     def wait_for_settings_change(self, old_text):
         """The settings text once it differs from old_text, or the unchanged text on time-out."""
@@ -328,6 +346,35 @@ class ProgramRun:
     def stop(self):
         if self.process is not None:
             stop_process(self.process)
+
+
+# The user an ordinary user's run becomes when the tests run as root.
+NOBODY = 65534
+
+
+@contextlib.contextmanager
+def unwritable_tree(work, tree, homes):
+    """Makes `tree` read-only until the block ends; yields the command prefix that runs a
+    program as a user who cannot write there but owns the folders in `homes`.
+
+    Root writes anywhere whatever the modes say, so root's runs become nobody's, and
+    `work`, which holds the tree and the homes, is opened for nobody to reach them.
+    """
+    paths = [tree, *(p for p in Path(tree).rglob("*") if not p.is_symlink())]
+    modes = {path: path.stat().st_mode for path in paths}
+    for path, mode in modes.items():
+        path.chmod(mode & ~0o222)
+    prefix = []
+    if os.geteuid() == 0:
+        os.chmod(work, 0o755)
+        for home in homes:
+            os.chown(home, NOBODY, NOBODY)
+        prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+    try:
+        yield prefix
+    finally:
+        for path, mode in modes.items():
+            path.chmod(mode)
 
 
 def copy_program(directory):
