@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # The sanitized build runs the tests of our own code, not the real-window ones.
 SANITIZED_TESTS := unit_tests ui_tests platform_tests
 # The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo unit_tests ui_tests platform_tests
+CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests
 
 .PHONY: setup configure build run install package checked sanitized clang test clean
 
