@@ -360,7 +360,7 @@ def unwritable_tree(work, tree, homes):
     Root writes anywhere whatever the modes say, so root's runs become nobody's, and
     `work`, which holds the tree and the homes, is opened for nobody to reach them.
     """
-    paths = [tree, *(p for p in Path(tree).rglob("*") if not p.is_symlink())]
+    paths = [Path(tree), *(p for p in Path(tree).rglob("*") if not p.is_symlink())]
     modes = {path: path.stat().st_mode for path in paths}
     for path, mode in modes.items():
         path.chmod(mode & ~0o222)

@@ -1,4 +1,4 @@
-"""The Debian package that `make package` builds: its control fields and its files."""
+"""The Debian package that `make package` builds: its control fields, dependencies and files."""
 
 import re
 import shutil
