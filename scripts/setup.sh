@@ -10,6 +10,7 @@ PACKAGES="
   fonts-inter
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  desktop-file-utils appstream dpkg-dev file
 "
 
 missing=""

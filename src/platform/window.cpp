@@ -9,9 +9,10 @@
 namespace dravelo {
 
 bool start_video(std::string& error) {
-    // SDL reads the window class and the Wayland app id only from the environment.
+    // SDL reads the window class and the Wayland app id only from the environment. A
+    // Wayland desktop finds the desktop entry, and so the icon, by the app id.
     ::setenv("SDL_VIDEO_X11_WMCLASS", "Dravelo", 1);
-    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", "Dravelo", 1);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", DRAVELO_APP_ID, 1);
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
