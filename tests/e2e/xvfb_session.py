@@ -154,7 +154,8 @@ def send_close_request(display, window_id):
 class XvfbServer:
     """An Xvfb on a display number the server picks itself, so parallel runs never collide."""
 
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
+        self.screen = screen
         self.process = None
         self.display = None
 
@@ -164,7 +165,7 @@ class XvfbServer:
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
                  # Without it the server resets when its last client leaves, and
                  # refuses whoever connects in that moment.
                  "-noreset"],
@@ -197,10 +198,17 @@ class XvfbServer:
     def environment(self):
         env = dict(os.environ)
         env["DISPLAY"] = self.display
-        env.pop("WAYLAND_DISPLAY", None)
-        env.pop("SDL_VIDEODRIVER", None)
+        # The desktop scale comes from the test alone.
+        for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DRAVELO_SCALE", "GDK_SCALE"):
+            env.pop(name, None)
         env["LIBGL_ALWAYS_SOFTWARE"] = "1"
         return env
+
+    def load_resources(self, text):
+        """Sets X resources the way a desktop session does at its start (xrdb -merge)."""
+        # Without cpp the text is taken as it is; Debian's xrdb would run it otherwise.
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input=text.encode(), env=self.environment(),
+                       check=True, capture_output=True, timeout=TOOL_TIMEOUT)
 
     def stop(self):
         if self.process is not None:
@@ -210,8 +218,9 @@ class XvfbServer:
 class ProgramRun:
     """One copy of the program in its own directory, on a given display."""
 
-    def __init__(self, server, directory):
+    def __init__(self, server, directory, environment=None):
         self.server = server
+        self.environment = environment or {}
         self.directory = Path(directory)
         self.binary = self.directory / "dravelo"
         self.settings_path = self.directory / "settings.json"
@@ -229,7 +238,8 @@ class ProgramRun:
         before = self.settings_stamp()
         with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
             self.process = subprocess.Popen(
-                [str(self.binary)], cwd=self.directory, env=self.server.environment(),
+                [str(self.binary)], cwd=self.directory,
+                env=self.server.environment() | self.environment,
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err)
         # The end of the first frame is the first time settings.json is (re)written.
         if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
@@ -342,24 +352,30 @@ def copy_program(directory):
 
 
 @contextlib.contextmanager
-def session(settings_text=None, window_manager=None):
+def session(settings_text=None, window_manager=None, screen=SCREEN, resources=None,
+            environment=None):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
     window_manager, when given, is a class whose window_manager(server, directory)
     is started on the display before the program and stopped after it.
+    screen is Xvfb's screen, "WIDTHxHEIGHTxDEPTH"; resources, when given, are X
+    resources loaded before the program starts; environment adds variables to the
+    program's.
     """
     with contextlib.ExitStack() as cleanups:
         work = tempfile.mkdtemp(prefix="dravelo-e2e-")
         cleanups.callback(shutil.rmtree, work, ignore_errors=True)
-        server = XvfbServer()
+        server = XvfbServer(screen)
         cleanups.callback(server.stop)
         server.start()
+        if resources is not None:
+            server.load_resources(resources)
         if window_manager is not None:
             manager = window_manager(server, Path(work) / "window-manager")
             cleanups.callback(manager.stop)
             manager.start()
-        run = ProgramRun(server, copy_program(work))
+        run = ProgramRun(server, copy_program(work), environment)
         cleanups.callback(run.stop)
         if settings_text is not None:
             run.seed_settings(settings_text)
