@@ -137,8 +137,10 @@ int run_program() {
         SDL_Quit();
         return fail(error);
     }
-    if (const float scale = pixel_scale(window); scale != expected_scale)
+    if (const float scale = pixel_scale(window); scale != expected_scale) {
         bake_fonts(io, scale);
+        pictures.clear(); // rasterised for another scale
+    }
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
 

@@ -25,12 +25,14 @@ int window_coordinates(float points, float desktop_scale) {
 // from the display the window is on, so the window is opened hidden at its size in
 // points and given its real size before it is shown.
 void size_for_desktop_scale(Window& window) {
-    const float scale = window.desktop_scale = choose_desktop_scale(read_scale_sources(window.window));
+    window.desktop_scale = choose_desktop_scale(read_scale_sources(window.window));
+    const float scale = window.desktop_scale;
     SDL_SetWindowSize(window.window, window_coordinates(opening_size.width, scale),
                       window_coordinates(opening_size.height, scale));
     SDL_SetWindowMinimumSize(window.window, window_coordinates(minimum_size.width, scale),
                              window_coordinates(minimum_size.height, scale));
-    // Where SDL centres it when no window manager places it.
+    // SDL centred the window for its first size; where no window manager places it,
+    // it stays centred at its real one.
     SDL_SetWindowPosition(window.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
