@@ -9,12 +9,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, TOOL_TIMEOUT, Screenshot,
-                          session, settings_with_index, wait_for)
-
-# Room for the window of 1200 × 800 points at twice the pixels.
-LARGE_SCREEN = "3000x2000x24"
-DOUBLED_DESKTOP = "Xft.dpi:\t192\n"
+from xvfb_session import (DEFAULT_SETTINGS, DOUBLED_RESOURCES, DOUBLED_SCREEN, STEP_TIMEOUT,
+                          TOOL_TIMEOUT, Screenshot, session, settings_with_index, wait_for)
 
 # The right part of the Next button at scale 1, clear of its label (checked against
 # screenshots).
@@ -22,7 +18,7 @@ NEXT_BUTTON = (940, 735)
 
 
 def doubled_session(**options):
-    return session(screen=LARGE_SCREEN, resources=DOUBLED_DESKTOP, **options)
+    return session(screen=DOUBLED_SCREEN, resources=DOUBLED_RESOURCES, **options)
 
 
 def magick(*arguments):
@@ -84,7 +80,7 @@ class WindowSize(unittest.TestCase):
 class Picture(unittest.TestCase):
     def test_the_natural_picture_at_twice_the_size_with_sharp_text(self):
         work = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="dravelo-e2e-")))
-        with session(screen=LARGE_SCREEN) as run:
+        with session(screen=DOUBLED_SCREEN) as run:
             natural = settled_picture(run, work / "natural.ppm")
         with doubled_session() as run:
             doubled = settled_picture(run, work / "doubled.ppm")

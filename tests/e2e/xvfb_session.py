@@ -24,6 +24,9 @@ from pathlib import Path
 STEP_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
 SCREEN = "1600x1000x24"
+# A desktop drawn at twice the natural size, with room for the window at twice the pixels.
+DOUBLED_SCREEN = "3000x2000x24"
+DOUBLED_RESOURCES = "Xft.dpi:\t192\n"
 
 # The file as the program writes it after the first frame of a fresh start.
 DEFAULT_SETTINGS = """{
