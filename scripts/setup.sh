@@ -9,7 +9,7 @@ PACKAGES="
   libx11-dev librsvg2-dev libcairo2-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
   fonts-inter
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   desktop-file-utils appstream dpkg-dev file
 "
 

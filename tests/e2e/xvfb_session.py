@@ -25,6 +25,9 @@ from pathlib import Path
 STEP_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
 SCREEN = "1600x1000x24"
+# A desktop drawn at twice the natural size, with room for the window at twice the pixels.
+DOUBLED_SCREEN = "3000x2000x24"
+DOUBLED_RESOURCES = "Xft.dpi:\t192\n"
 
 # The file as the program writes it after the first frame of a fresh start.
 DEFAULT_SETTINGS = """{
@@ -155,7 +158,8 @@ def send_close_request(display, window_id):
 class XvfbServer:
     """An Xvfb on a display number the server picks itself, so parallel runs never collide."""
 
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
+        self.screen = screen
         self.process = None
         self.display = None
 
@@ -165,7 +169,7 @@ class XvfbServer:
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
                  # Without it the server resets when its last client leaves, and
                  # refuses whoever connects in that moment.
                  "-noreset"],
@@ -198,10 +202,17 @@ class XvfbServer:
     def environment(self):
         env = dict(os.environ)
         env["DISPLAY"] = self.display
-        env.pop("WAYLAND_DISPLAY", None)
-        env.pop("SDL_VIDEODRIVER", None)
+        # The desktop scale comes from the test alone.
+        for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DRAVELO_SCALE", "GDK_SCALE"):
+            env.pop(name, None)
         env["LIBGL_ALWAYS_SOFTWARE"] = "1"
         return env
+
+    def load_resources(self, text):
+        """Sets X resources the way a desktop session does at its start (xrdb -merge)."""
+        # Without cpp the text is taken as it is; Debian's xrdb would run it otherwise.
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input=text.encode(), env=self.environment(),
+                       check=True, capture_output=True, timeout=TOOL_TIMEOUT)
 
     def stop(self):
         if self.process is not None:
@@ -395,26 +406,32 @@ def copy_program(directory):
 
 
 @contextlib.contextmanager
-def session(settings_text=None, window_manager=None, ordinary_user=False):
+def session(settings_text=None, window_manager=None, screen=SCREEN, resources=None,
+            env=None, ordinary_user=False):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
     window_manager, when given, is a class whose window_manager(server, directory)
     is started on the display before the program and stopped after it.
+    screen is Xvfb's screen, "WIDTHxHEIGHTxDEPTH"; resources, when given, are X
+    resources loaded before the program starts; env adds variables to the program's.
     ordinary_user runs the program without root's rights, as the owner of its folder.
     """
     with contextlib.ExitStack() as cleanups:
         work = tempfile.mkdtemp(prefix="dravelo-e2e-")
         cleanups.callback(shutil.rmtree, work, ignore_errors=True)
-        server = XvfbServer()
+        server = XvfbServer(screen)
         cleanups.callback(server.stop)
         server.start()
+        if resources is not None:
+            server.load_resources(resources)
         if window_manager is not None:
             manager = window_manager(server, Path(work) / "window-manager")
             cleanups.callback(manager.stop)
             manager.start()
         app = copy_program(work)
-        run = ProgramRun(server, app, command_prefix=as_ordinary_user(work, [app]) if ordinary_user else ())
+        run = ProgramRun(server, app, command_prefix=as_ordinary_user(work, [app]) if ordinary_user else (),
+                         env=env)
         cleanups.callback(run.stop)
         if settings_text is not None:
             run.seed_settings(settings_text)
