@@ -42,7 +42,8 @@ void add_span(RowCoverage& row, double from, double to, int width) {
 
 void blend_row(Canvas& canvas, int y, RowCoverage& row, Rgb colour, float opacity) {
     double whole = 0;
-    float* pixel = canvas.pixels.data() + (static_cast<std::size_t>(y) * canvas.width + row.first) * 4;
+    float* pixel =
+        canvas.pixels.data() + (static_cast<std::size_t>(y) * canvas.width + row.first) * 4;
     for (int x = row.first; x < row.end; ++x, pixel += 4) {
         whole += row.whole_steps[x];
         const double coverage = std::clamp(row.partial[x] + whole, 0.0, 1.0);
@@ -78,7 +79,9 @@ std::uint8_t to_byte(float value) {
 } // namespace
 
 Canvas blank_canvas(int width, int height) {
-    return {width, height, std::vector<float>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f)};
+    return {width, height,
+            std::vector<float>(
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f)};
 }
 
 void paint_spans(Canvas& canvas, const std::vector<Span>& spans, Rgb colour, float opacity) {
@@ -91,7 +94,8 @@ void paint_spans(Canvas& canvas, const std::vector<Span>& spans, Rgb colour, flo
         while (i < spans.size() && spans[i].row / sample_rows_per_pixel == y) {
             // Overlapping spans of one sample row, as strokes give, join before counting.
             Span joined = spans[i++];
-            for (; i < spans.size() && spans[i].row == joined.row && spans[i].from <= joined.to; ++i)
+            for (; i < spans.size() && spans[i].row == joined.row && spans[i].from <= joined.to;
+                 ++i)
                 joined.to = std::max(joined.to, spans[i].to);
             if (inside)
                 add_span(row, joined.from, joined.to, width);
@@ -102,7 +106,8 @@ void paint_spans(Canvas& canvas, const std::vector<Span>& spans, Rgb colour, flo
 }
 
 RgbaImage to_straight_rgba(const Canvas& canvas) {
-    RgbaImage image{canvas.width, canvas.height, std::vector<std::uint8_t>(canvas.pixels.size(), 0)};
+    RgbaImage image{canvas.width, canvas.height,
+                    std::vector<std::uint8_t>(canvas.pixels.size(), 0)};
     for (std::size_t at = 0; at < canvas.pixels.size(); at += 4) {
         const float alpha = canvas.pixels[at + 3];
         const std::uint8_t alpha_byte = to_byte(alpha);

@@ -18,7 +18,8 @@ struct Rgb {
 struct Canvas {
     int width = 0;
     int height = 0;
-    std::vector<float> pixels; // premultiplied red, green, blue and alpha a pixel, rows top to bottom
+    // Premultiplied red, green, blue and alpha a pixel, rows top to bottom.
+    std::vector<float> pixels;
 };
 
 Canvas blank_canvas(int width, int height);

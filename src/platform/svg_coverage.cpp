@@ -46,7 +46,8 @@ std::vector<Edge> edges_of(const std::vector<Polyline>& outline, int row_count) 
                 edges.push_back(edge);
         }
     }
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first_row < b.first_row; });
+    std::sort(edges.begin(), edges.end(),
+              [](const Edge& a, const Edge& b) { return a.first_row < b.first_row; });
     return edges;
 }
 
@@ -111,8 +112,10 @@ Interval linear_range(double slope, double offset, double low, double high) {
 Interval band_on_row(Point start, Point direction, double length, double radius, double y) {
     const double dy = y - start.y;
     // Distance along the segment and across it, each linear in x on this row.
-    const Interval along = linear_range(direction.x, dy * direction.y - start.x * direction.x, 0, length);
-    const Interval across = linear_range(-direction.y, dy * direction.x + start.x * direction.y, -radius, radius);
+    const Interval along =
+        linear_range(direction.x, dy * direction.y - start.x * direction.x, 0, length);
+    const Interval across =
+        linear_range(-direction.y, dy * direction.x + start.x * direction.y, -radius, radius);
     return intersection(along, across);
 }
 
@@ -124,7 +127,8 @@ struct StrokeSegment {
     bool round_end = true;
 };
 
-void add_segment_spans(const StrokeSegment& segment, double radius, int row_count, std::vector<Span>& spans) {
+void add_segment_spans(const StrokeSegment& segment, double radius, int row_count,
+                       std::vector<Span>& spans) {
     const double dx = segment.end.x - segment.start.x;
     const double dy = segment.end.y - segment.start.y;
     const double length = std::hypot(dx, dy);
@@ -198,7 +202,8 @@ std::vector<Span> fill_spans(const std::vector<Polyline>& outline, int image_hei
         crossings.clear();
         for (const Edge* edge : active)
             crossings.push_back({crossing_x(*edge, y), edge->winding});
-        std::sort(crossings.begin(), crossings.end(), [](Crossing a, Crossing b) { return a.x < b.x; });
+        std::sort(crossings.begin(), crossings.end(),
+                  [](Crossing a, Crossing b) { return a.x < b.x; });
 
         int winding = 0;
         double inside_from = 0;
@@ -222,8 +227,9 @@ std::vector<Span> stroke_spans(const std::vector<Polyline>& lines, double half_w
     for (const Polyline& line : lines)
         for (const StrokeSegment& segment : segments_of(line, caps))
             add_segment_spans(segment, half_width, row_count, spans);
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.row != b.row ? a.row < b.row : a.from < b.from; });
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return a.row != b.row ? a.row < b.row : a.from < b.from;
+    });
     return spans;
 }
 

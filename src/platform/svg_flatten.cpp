@@ -13,7 +13,8 @@ constexpr double most_steps_per_curve = 1000;
 Point cubic_point(Point p0, Point p1, Point p2, Point p3, double t) {
     const double u = 1 - t;
     const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-    return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
+    return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x,
+            w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
 }
 
 double second_difference(Point a, Point b, Point c) {
@@ -27,7 +28,8 @@ void add_cubic(std::vector<Point>& points, Point p1, Point p2, Point p3, double 
     const Point p0 = points.back();
     const double bend = std::max(second_difference(p0, p1, p2), second_difference(p1, p2, p3));
     const double wanted = std::ceil(std::sqrt(3 * bend / (4 * tolerance)));
-    const int steps = static_cast<int>(std::clamp(std::isfinite(wanted) ? wanted : 1.0, 1.0, most_steps_per_curve));
+    const int steps = static_cast<int>(
+        std::clamp(std::isfinite(wanted) ? wanted : 1.0, 1.0, most_steps_per_curve));
     for (int i = 1; i < steps; ++i)
         points.push_back(cubic_point(p0, p1, p2, p3, static_cast<double>(i) / steps));
     points.push_back(p3);
@@ -40,7 +42,8 @@ bool finite(const Polyline& line) {
 
 } // namespace
 
-std::vector<Polyline> flatten_path(const PathData& path, const Affine& transform, double tolerance) {
+std::vector<Polyline> flatten_path(const PathData& path, const Affine& transform,
+                                   double tolerance) {
     std::vector<Polyline> lines;
     Polyline current{{apply(transform, {})}, false};
     Point subpath_start = current.points.front();
@@ -60,8 +63,8 @@ std::vector<Polyline> flatten_path(const PathData& path, const Affine& transform
             current.points.push_back(apply(transform, step.end));
             break;
         case PathStep::Kind::cubic:
-            add_cubic(current.points, apply(transform, step.control1), apply(transform, step.control2),
-                      apply(transform, step.end), tolerance);
+            add_cubic(current.points, apply(transform, step.control1),
+                      apply(transform, step.control2), apply(transform, step.end), tolerance);
             break;
         case PathStep::Kind::close:
             current.closed = true;

@@ -55,7 +55,8 @@ std::optional<Point> take_point(std::string_view& text, Point origin) {
 }
 
 // A cubic curve's arguments; the first control point is read too unless given.
-std::optional<PathStep> take_cubic(std::string_view& text, Point origin, std::optional<Point> control1) {
+std::optional<PathStep> take_cubic(std::string_view& text, Point origin,
+                                   std::optional<Point> control1) {
     if (!control1)
         control1 = take_point(text, origin);
     const std::optional<Point> control2 = control1 ? take_point(text, origin) : std::nullopt;
@@ -110,8 +111,9 @@ bool read_group(char command, std::string_view& text, PathReader& reader) {
         break;
     case 'S':
         step = take_cubic(text, origin,
-                          reader.last_cubic_control ? between(*reader.last_cubic_control, reader.current, 2.0)
-                                                    : reader.current);
+                          reader.last_cubic_control
+                              ? between(*reader.last_cubic_control, reader.current, 2.0)
+                              : reader.current);
         break;
     case 'Q':
         step = take_quadratic(text, origin, reader.current);
@@ -123,7 +125,8 @@ bool read_group(char command, std::string_view& text, PathReader& reader) {
     if (!step)
         return false;
     reader.steps.push_back(*step);
-    reader.last_cubic_control = kind == 'C' || kind == 'S' ? std::optional<Point>(step->control2) : std::nullopt;
+    reader.last_cubic_control =
+        kind == 'C' || kind == 'S' ? std::optional<Point>(step->control2) : std::nullopt;
     if (kind == 'M')
         reader.subpath_start = step->end;
     reader.current = kind == 'Z' ? reader.subpath_start : step->end;
@@ -160,9 +163,11 @@ PathData rectangle_path(double x, double y, double width, double height, double 
     const double right = x + width;
     const double bottom = y + height;
     if (rx <= 0 || ry <= 0)
-        return {move_to({x, y}), line_to({right, y}), line_to({right, bottom}), line_to({x, bottom}), close_path()};
+        return {move_to({x, y}), line_to({right, y}), line_to({right, bottom}),
+                line_to({x, bottom}), close_path()};
 
-    // Quarter ellipses as cubic curves; they stray from the true ellipse by under 0.03 % of the radius.
+    // Quarter ellipses as cubic curves; they stray from the true ellipse by under 0.03 % of the
+    // radius.
     constexpr double k = 0.5522847498307936;
     const double kx = rx * k;
     const double ky = ry * k;

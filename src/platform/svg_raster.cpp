@@ -16,20 +16,21 @@ constexpr double flattening_tolerance = 0.03;
 
 void draw(const SvgDocument& document, Canvas& canvas) {
     const ViewBox& box = document.view_box;
-    const Affine to_pixels =
-        multiply(scaling(canvas.width / box.width, canvas.height / box.height), translation(-box.x, -box.y));
+    const Affine to_pixels = multiply(scaling(canvas.width / box.width, canvas.height / box.height),
+                                      translation(-box.x, -box.y));
     for (const SvgShape& shape : document.shapes) {
         const SvgStyle& style = shape.style;
         const Affine transform = multiply(to_pixels, shape.transform);
-        const std::vector<Polyline> lines = flatten_path(shape.outline, transform, flattening_tolerance);
+        const std::vector<Polyline> lines =
+            flatten_path(shape.outline, transform, flattening_tolerance);
         if (style.fill)
             paint_spans(canvas, fill_spans(lines, canvas.height), *style.fill, style.fill_opacity);
         // A stretched transform would make the stroke's width differ with its direction;
         // we keep one width, the transform's average scale.
         const double half_width = style.stroke_width * length_scale(transform) / 2;
         if (style.stroke && half_width > 0)
-            paint_spans(canvas, stroke_spans(lines, half_width, style.line_cap, canvas.height), *style.stroke,
-                        style.stroke_opacity);
+            paint_spans(canvas, stroke_spans(lines, half_width, style.line_cap, canvas.height),
+                        *style.stroke, style.stroke_opacity);
     }
 }
 

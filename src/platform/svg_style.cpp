@@ -116,9 +116,11 @@ std::optional<Affine> parse_transform(std::string_view text) {
         const std::size_t close = text.find(')');
         if (open == std::string_view::npos || close == std::string_view::npos || close < open)
             return std::nullopt;
-        const std::optional<std::vector<double>> arguments = parse_number_list(text.substr(open + 1, close - open - 1));
+        const std::optional<std::vector<double>> arguments =
+            parse_number_list(text.substr(open + 1, close - open - 1));
         const std::optional<Affine> item =
-            arguments ? transform_item(trim_spaces(text.substr(0, open)), *arguments) : std::nullopt;
+            arguments ? transform_item(trim_spaces(text.substr(0, open)), *arguments)
+                      : std::nullopt;
         if (!item)
             return std::nullopt;
         transform = multiply(transform, *item);
