@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "support/distances.h"
 #include "support/pixels.h"
 #include "platform/svg_raster.h"
 
 namespace dravelo {
 namespace {
 
+using testing::half_pixel_diagonal;
 using testing::pixel_at;
+using testing::rounded_rectangle_distance;
 using testing::Rgba;
 
 bool fully_transparent(const RgbaImage& image) {
@@ -321,20 +324,15 @@ TEST(SvgRaster, RectangleCornersFollowTheirRadii) {
         int inside = 0, outside = 0;
         for (int py = 0; py < side; ++py) {
             for (int px = 0; px < side; ++px) {
-                // Signed distance of the pixel's centre from the rounded rectangle, in pixels.
-                const double ux = (px + 0.5) / pixels_per_unit, uy = (py + 0.5) / pixels_per_unit;
-                const double qx = std::abs(ux - (c.x + c.width / 2)) - (c.width / 2 - c.radius);
-                const double qy = std::abs(uy - (c.y + c.height / 2)) - (c.height / 2 - c.radius);
-                const double distance = (std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) +
-                                         std::min(std::max(qx, qy), 0.0) - c.radius) *
-                                        pixels_per_unit;
-                // A pixel lies wholly on one side when its centre is over half a diagonal away.
+                const double distance =
+                    rounded_rectangle_distance((px + 0.5) / pixels_per_unit, (py + 0.5) / pixels_per_unit,
+                                               c.x, c.y, c.width, c.height, c.radius) *
+                    pixels_per_unit;
                 const Rgba p = pixel_at(image, px, py);
-                if (distance < -0.71) {
+                if (distance < -half_pixel_diagonal) {
                     ++inside;
-                    EXPECT_EQ(p, (Rgba{0xCC, 0x33, 0x33, 255}))
-                        << c.attributes << " at " << px << "," << py;
-                } else if (distance > 0.71) {
+                    EXPECT_EQ(p, (Rgba{0xCC, 0x33, 0x33, 255})) << c.attributes << " at " << px << "," << py;
+                } else if (distance > half_pixel_diagonal) {
                     ++outside;
                     EXPECT_EQ(p[3], 0) << c.attributes << " at " << px << "," << py;
                 }
