@@ -358,6 +358,10 @@ TEST(SvgRaster, StrokesCoverHalfTheirWidthAroundTheLine) {
         {"M4 10 H16", "round", 24 + pi},
         {"M4 4 L16 16", "round", 2 * 12 * std::sqrt(2.0) + pi},
         {"M4 10 H10 H16", "butt", 24},        // a corner-less join adds nothing
+        // A right-angled corner: the two bands overlap in a unit square, of which the
+        // joining disc holds a quarter; edges fall inside pixels.
+        {"M4 4.1 H16.1 V16", "round", 48 + pi + pi / 4 - 1},
+        {"M4 4.1 H16.1 V16", "butt", 47 + pi / 4},
         {"M4 10 H10 M10 10 H16", "butt", 24}, // butt ends meet without a gap or overlap
         {"M10 10 Z", "round", pi},            // a zero-length subpath shows its round caps
         {"M10 10 Z", "butt", 0},              // and nothing with butt caps
@@ -368,7 +372,8 @@ TEST(SvgRaster, StrokesCoverHalfTheirWidthAroundTheLine) {
         const RgbaImage image =
             draw_square(std::string(R"(<path fill="none" stroke="#102030" stroke-width="2" )") +
                         "stroke-linecap=\"" + c.cap + "\" d=\"" + c.data + "\"/>");
-        EXPECT_NEAR(covered_area(image), c.area, 0.01 * c.area + 0.02) << c.data << " " << c.cap;
+        // Sixteen sample rows a pixel measure an area to well within a fifth of a percent.
+        EXPECT_NEAR(covered_area(image), c.area, 0.002 * c.area + 0.02) << c.data << " " << c.cap;
     }
 
     // Along the horizontal line: covered up to a unit either side, and beyond its end
