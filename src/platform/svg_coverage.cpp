@@ -154,7 +154,7 @@ bool same_point(Point a, Point b) {
 }
 
 // The segments of a polyline without zero-length ones, which would put a round end in
-// the middle of a butt-capped stroke. A polyline of a single point is one round dot.
+// the middle of a butt-capped stroke.
 std::vector<StrokeSegment> segments_of(const Polyline& line, LineCap caps) {
     std::vector<Point> points;
     for (const Point p : line.points)

@@ -9,12 +9,15 @@
 namespace dravelo {
 namespace {
 
-// A length attribute: absent gives `fallback`, a value must be a number not below zero.
-std::optional<double> read_length(const XmlTag& tag, std::string_view name, double fallback) {
+// A numeric attribute; absent gives zero.
+std::optional<double> read_coordinate(const XmlTag& tag, std::string_view name) {
     const std::optional<std::string_view> text = attribute(tag, name);
-    if (!text)
-        return fallback;
-    const std::optional<double> value = parse_number(*text);
+    return text ? parse_number(*text) : 0.0;
+}
+
+// A numeric attribute that may not be below zero; absent gives zero.
+std::optional<double> read_length(const XmlTag& tag, std::string_view name) {
+    const std::optional<double> value = read_coordinate(tag, name);
     if (!value || *value < 0)
         return std::nullopt;
     return value;
@@ -28,29 +31,29 @@ std::optional<ViewBox> read_view_box(const XmlTag& svg) {
             return std::nullopt;
         return ViewBox{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
     }
-    const std::optional<double> width = read_length(svg, "width", 0);
-    const std::optional<double> height = read_length(svg, "height", 0);
+    const std::optional<double> width = read_length(svg, "width");
+    const std::optional<double> height = read_length(svg, "height");
     if (!width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
     return ViewBox{0, 0, *width, *height};
 }
 
 std::optional<PathData> rect_outline(const XmlTag& rect) {
-    const std::optional<std::string_view> x_text = attribute(rect, "x");
-    const std::optional<std::string_view> y_text = attribute(rect, "y");
-    const std::optional<double> x = x_text ? parse_number(*x_text) : 0.0;
-    const std::optional<double> y = y_text ? parse_number(*y_text) : 0.0;
-    const std::optional<double> width = read_length(rect, "width", 0);
-    const std::optional<double> height = read_length(rect, "height", 0);
-    // A radius left out takes the other's value.
-    const std::optional<double> rx = read_length(rect, "rx", -1);
-    const std::optional<double> ry = read_length(rect, "ry", -1);
+    const std::optional<double> x = read_coordinate(rect, "x");
+    const std::optional<double> y = read_coordinate(rect, "y");
+    const std::optional<double> width = read_length(rect, "width");
+    const std::optional<double> height = read_length(rect, "height");
+    const std::optional<double> rx = read_length(rect, "rx");
+    const std::optional<double> ry = read_length(rect, "ry");
     if (!x || !y || !width || !height || !rx || !ry)
         return std::nullopt;
     if (*width == 0 || *height == 0)
         return PathData{};
-    const double radius_x = std::min(*rx >= 0 ? *rx : std::max(*ry, 0.0), *width / 2);
-    const double radius_y = std::min(*ry >= 0 ? *ry : std::max(*rx, 0.0), *height / 2);
+    // A radius left out takes the other's value.
+    const bool has_rx = attribute(rect, "rx").has_value();
+    const bool has_ry = attribute(rect, "ry").has_value();
+    const double radius_x = std::min(has_rx ? *rx : *ry, *width / 2);
+    const double radius_y = std::min(has_ry ? *ry : *rx, *height / 2);
     return rectangle_path(*x, *y, *width, *height, radius_x, radius_y);
 }
 
@@ -117,14 +120,14 @@ std::optional<SvgDocument> read_svg_document(std::string_view text) {
                 return std::nullopt;
             document.view_box = *view_box;
             element.draws_content = true;
-        } else {
+        } else if (open.back().draws_content) {
             element.style = open.back().style;
             element.transform = open.back().transform;
-            const bool drawn = tag.name == "g" || tag.name == "path" || tag.name == "rect";
             // A nested picture would need a viewport of its own.
-            if (open.back().draws_content && tag.name == "svg")
+            if (tag.name == "svg")
                 return std::nullopt;
-            if (open.back().draws_content && drawn && !read_drawn_element(tag, element, document))
+            const bool drawn = tag.name == "g" || tag.name == "path" || tag.name == "rect";
+            if (drawn && !read_drawn_element(tag, element, document))
                 return std::nullopt;
         }
         if (!tag.self_closing)

@@ -45,6 +45,7 @@ bool finite(const Polyline& line) {
 std::vector<Polyline> flatten_path(const PathData& path, const Affine& transform,
                                    double tolerance) {
     std::vector<Polyline> lines;
+    // Path data starts with a move; before one, lines would start at the origin.
     Polyline current{{apply(transform, {})}, false};
     Point subpath_start = current.points.front();
     const auto finish = [&] {
