@@ -201,10 +201,8 @@ TEST(SvgAssets, TheCommittedIconPngIsTheIconSvgAsWeDrawIt) {
     ASSERT_TRUE(png) << error;
     const RgbaImage drawn = rasterize_svg(assets::icon_svg, png->width, png->height);
     ASSERT_EQ(drawn.pixels.size(), png->pixels.size());
-    int largest = 0;
-    for (std::size_t at = 0; at < drawn.pixels.size(); ++at)
-        largest = std::max(largest, std::abs(drawn.pixels[at] - png->pixels[at]));
-    EXPECT_LE(largest, 2) << "run make_icon assets/icon.svg assets/icon.png";
+    EXPECT_LE(testing::largest_difference(drawn, *png), 2)
+        << "run make_icon assets/icon.svg assets/icon.png";
 }
 
 struct Segment {

@@ -20,6 +20,7 @@ namespace dravelo {
 namespace {
 
 using testing::half_pixel_diagonal;
+using testing::largest_difference;
 using testing::pixel_at;
 using testing::rounded_rectangle_distance;
 using testing::Rgba;
@@ -162,13 +163,6 @@ double covered_area(const RgbaImage& image) {
     return sum / (pixels_per_unit * pixels_per_unit);
 }
 
-int largest_difference(const RgbaImage& a, const RgbaImage& b) {
-    int largest = 0;
-    for (std::size_t at = 0; at < a.pixels.size(); ++at)
-        largest = std::max(largest, std::abs(a.pixels[at] - b.pixels[at]));
-    return largest;
-}
-
 // Two ways of writing one picture, which must draw the same pixels.
 struct SamePicture {
     const char* what;
@@ -188,44 +182,39 @@ std::string filled_path(const std::string& data) {
 }
 
 TEST(SvgRaster, AbsoluteRelativeAndShorthandPathCommandsDrawTheSameOutline) {
+    // Path data written two ways.
     const SamePicture cases[] = {
-        {"relative lines", filled_path("M2 2 L18 2 L18 18 L2 18 Z"),
-         filled_path("m2 2 l16 0 l0 16 l-16 0 z")},
-        {"H and V", filled_path("M2 2 H18 V18 H2 Z"), filled_path("M2 2 L18 2 L18 18 L2 18 Z")},
-        {"relative h and v", filled_path("M2 2 h16 v16 h-16 z"), filled_path("M2 2 H18 V18 H2 Z")},
-        {"coordinates repeated after L", filled_path("M2 2 L18 2 18 18 2 18Z"),
-         filled_path("M2 2 L18 2 L18 18 L2 18 Z")},
-        {"coordinates repeated after M are lines", filled_path("M2 2 18 2 18 18 2 18 Z"),
-         filled_path("M2 2 L18 2 L18 18 L2 18 Z")},
-        {"coordinates repeated after m are relative lines", filled_path("m2 2 16 0 0 16 -16 0z"),
-         filled_path("M2 2 L18 2 L18 18 L2 18 Z")},
-        {"numbers run together", filled_path("M10 2l8 16-16 0z"),
-         filled_path("M10 2 L18 18 L2 18 Z")},
-        {"points and exponents", filled_path("M.5.5L19.5.5 19.5 19.5.5 19.5z"),
-         filled_path("M0.5 0.5 L19.5 0.5 L19.5 19.5 L0.5 19.5 Z")},
-        {"exponents and commas", filled_path("M2e0,2E0 L1.8e1,2 L18,18 L2,18Z"),
-         filled_path("M2 2 H18 V18 H2 Z")},
-        {"relative cubic", filled_path("M2 10 c0-8 16-8 16 0 z"),
-         filled_path("M2 10 C2 2 18 2 18 10 Z")},
-        {"S reflects the last control point", filled_path("M2 10 C2 4 8 4 10 10 S18 16 18 10 Z"),
-         filled_path("M2 10 C2 4 8 4 10 10 C12 16 18 16 18 10 Z")},
-        {"relative s", filled_path("M2 10 C2 4 8 4 10 10 s8 6 8 0 Z"),
-         filled_path("M2 10 C2 4 8 4 10 10 C12 16 18 16 18 10 Z")},
-        {"S after a line starts at the current point", filled_path("M2 10 L10 10 S18 2 18 10 Z"),
-         filled_path("M2 10 L10 10 C10 10 18 2 18 10 Z")},
-        {"Q is the cubic with controls two thirds of the way", filled_path("M2 18 Q10 0 18 18 Z"),
-         filled_path("M2 18 C7.333333333 6 12.666666667 6 18 18 Z")},
-        {"relative q", filled_path("M2 18 q8-18 16 0 z"), filled_path("M2 18 Q10 0 18 18 Z")},
-        {"m after z starts from the closed subpath's start",
-         filled_path("M2 2 h6 v6 h-6 z m10 10 h6 v6 h-6 z"),
-         filled_path("M2 2 H8 V8 H2 Z M12 12 H18 V18 H12 Z")},
+        {"relative lines", "M2 2 L18 2 L18 18 L2 18 Z", "m2 2 l16 0 l0 16 l-16 0 z"},
+        {"H and V", "M2 2 H18 V18 H2 Z", "M2 2 L18 2 L18 18 L2 18 Z"},
+        {"relative h and v", "M2 2 h16 v16 h-16 z", "M2 2 H18 V18 H2 Z"},
+        {"coordinates repeated after L", "M2 2 L18 2 18 18 2 18Z", "M2 2 L18 2 L18 18 L2 18 Z"},
+        {"coordinates repeated after M are lines", "M2 2 18 2 18 18 2 18 Z",
+         "M2 2 L18 2 L18 18 L2 18 Z"},
+        {"coordinates repeated after m are relative lines", "m2 2 16 0 0 16 -16 0z",
+         "M2 2 L18 2 L18 18 L2 18 Z"},
+        {"numbers run together", "M10 2l8 16-16 0z", "M10 2 L18 18 L2 18 Z"},
+        {"points and exponents", "M.5.5L19.5.5 19.5 19.5.5 19.5z",
+         "M0.5 0.5 L19.5 0.5 L19.5 19.5 L0.5 19.5 Z"},
+        {"exponents and commas", "M2e0,2E0 L1.8e1,2 L18,18 L2,18Z", "M2 2 H18 V18 H2 Z"},
+        {"relative cubic", "M2 10 c0-8 16-8 16 0 z", "M2 10 C2 2 18 2 18 10 Z"},
+        {"S reflects the last control point", "M2 10 C2 4 8 4 10 10 S18 16 18 10 Z",
+         "M2 10 C2 4 8 4 10 10 C12 16 18 16 18 10 Z"},
+        {"relative s", "M2 10 C2 4 8 4 10 10 s8 6 8 0 Z",
+         "M2 10 C2 4 8 4 10 10 C12 16 18 16 18 10 Z"},
+        {"S after a line starts at the current point", "M2 10 L10 10 S18 2 18 10 Z",
+         "M2 10 L10 10 C10 10 18 2 18 10 Z"},
+        {"Q is the cubic with controls two thirds of the way", "M2 18 Q10 0 18 18 Z",
+         "M2 18 C7.333333333 6 12.666666667 6 18 18 Z"},
+        {"relative q", "M2 18 q8-18 16 0 z", "M2 18 Q10 0 18 18 Z"},
+        {"m after z starts from the closed subpath's start", "M2 2 h6 v6 h-6 z m10 10 h6 v6 h-6 z",
+         "M2 2 H8 V8 H2 Z M12 12 H18 V18 H12 Z"},
     };
     for (const SamePicture& c : cases)
-        expect_same_pixels(c);
+        expect_same_pixels({c.what, filled_path(c.first), filled_path(c.second)});
 }
 
 TEST(SvgRaster, GroupTransformsPlaceTheirContentAsTheMatrixSays) {
-    const std::string rect_1133 = R"(<rect x="1" y="1" width="3" height="3"/>)";
+    const std::string small_square = R"(<rect x="1" y="1" width="3" height="3"/>)";
     const SamePicture cases[] = {
         {"translate", R"-(<g transform="translate(4,6)"><rect width="8" height="4"/></g>)-",
          R"(<rect x="4" y="6" width="8" height="4"/>)"},
@@ -242,12 +231,12 @@ TEST(SvgRaster, GroupTransformsPlaceTheirContentAsTheMatrixSays) {
          R"-(<g transform="matrix(2 0 0 3 1 2)"><rect x="1" y="1" width="4" height="2"/></g>)-",
          R"(<rect x="3" y="5" width="8" height="6"/>)"},
         {"a list applies its last item first",
-         R"-(<g transform="translate(10,0) scale(2)">)-" + rect_1133 + "</g>",
+         R"-(<g transform="translate(10,0) scale(2)">)-" + small_square + "</g>",
          R"(<rect x="12" y="2" width="6" height="6"/>)"},
-        {"the other order", R"-(<g transform="scale(2), translate(1,0)">)-" + rect_1133 + "</g>",
+        {"the other order", R"-(<g transform="scale(2), translate(1,0)">)-" + small_square + "</g>",
          R"(<rect x="4" y="2" width="6" height="6"/>)"},
         {"nested groups",
-         R"-(<g transform="translate(2,0)"><g transform="scale(2)">)-" + rect_1133 + "</g></g>",
+         R"-(<g transform="translate(2,0)"><g transform="scale(2)">)-" + small_square + "</g></g>",
          R"(<rect x="4" y="2" width="6" height="6"/>)"},
         {"strokes widen with the scale",
          R"-(<g transform="scale(2)"><path d="M1 5H9" stroke="#000" stroke-width="1" fill="none"/></g>)-",
