@@ -166,8 +166,7 @@ PathData rectangle_path(double x, double y, double width, double height, double 
         return {move_to({x, y}), line_to({right, y}), line_to({right, bottom}),
                 line_to({x, bottom}), close_path()};
 
-    // Quarter ellipses as cubic curves; they stray from the true ellipse by under 0.03 % of the
-    // radius.
+    // Quarter ellipses as cubic curves, off the true ones by under 0.03 % of the radius.
     constexpr double k = 0.5522847498307936;
     const double kx = rx * k;
     const double ky = ry * k;

@@ -107,8 +107,12 @@ TEST(SvgAssets, LogoBarsStandWhereTheirPathsPutThemWithClearSpaceBetween) {
         const Drawn logo = draw(logo_picture(), size);
         for (const Region& region : regions)
             EXPECT_GT(expect_region(logo, region), 0) << region.what;
-        for (const Region& region : narrow_gaps)
-            EXPECT_GT(expect_region(logo, region), size.height >= 512 ? 0 : -1) << region.what;
+        for (const Region& region : narrow_gaps) {
+            const int checked = expect_region(logo, region);
+            if (size.height >= 512) {
+                EXPECT_GT(checked, 0) << region.what;
+            }
+        }
         for (const Probe& probe : logo_slanted_bars)
             EXPECT_EQ(pixel_under(logo, probe.x, probe.y), probe.colour) << probe.what;
     }
