@@ -333,6 +333,20 @@ TEST(SvgRaster, RectangleCornersFollowTheirRadii) {
         EXPECT_EQ(pixel_under(image, c.x + 0.1, c.y + 0.1)[3], c.radius > 0 ? 0 : 255)
             << c.attributes;
     }
+
+    // Unequal radii give quarter ellipses, 8 wide and 4 high: points a circle of either
+    // radius would put on the other side.
+    const RgbaImage image =
+        draw_square(R"(<rect x="2" y="2" width="16" height="12" rx="8" ry="4"/>)");
+    struct Probe {
+        double x, y;
+        bool filled;
+    };
+    const Probe probes[] = {{2.5, 5.5, true},  {17.5, 5.5, true},  {2.5, 10.5, true},
+                            {3.5, 3.0, false}, {16.5, 3.0, false}, {3.5, 13.0, false}};
+    for (const Probe& probe : probes)
+        EXPECT_EQ(pixel_under(image, probe.x, probe.y)[3], probe.filled ? 255 : 0)
+            << probe.x << "," << probe.y;
 }
 
 TEST(SvgRaster, StrokesCoverHalfTheirWidthAroundTheLine) {
