@@ -11,8 +11,8 @@ namespace dravelo {
 // length is measured exactly rather than at sample points.
 inline constexpr int sample_rows_per_pixel = 16;
 
-// A covered stretch of one sample row, from ≤ x < to, in pixels. Pixel row
-// row / sample_rows_per_pixel; the row's centre line is at y = (row + 0.5) / sample_rows_per_pixel.
+// A covered stretch of one sample row, from ≤ x < to, in pixels. Sample row r lies in
+// pixel row r / sample_rows_per_pixel, along y = (r + 0.5) / sample_rows_per_pixel.
 struct Span {
     int row = 0;
     double from = 0;

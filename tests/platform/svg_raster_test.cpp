@@ -239,7 +239,8 @@ TEST(SvgRaster, GroupTransformsPlaceTheirContentAsTheMatrixSays) {
          R"-(<g transform="translate(2,0)"><g transform="scale(2)">)-" + small_square + "</g></g>",
          R"(<rect x="4" y="2" width="6" height="6"/>)"},
         {"strokes widen with the scale",
-         R"-(<g transform="scale(2)"><path d="M1 5H9" stroke="#000" stroke-width="1" fill="none"/></g>)-",
+         R"-(<g transform="scale(2)">)-"
+         R"(<path d="M1 5H9" stroke="#000" stroke-width="1" fill="none"/></g>)",
          R"(<path d="M2 10H18" stroke="#000" stroke-width="2" fill="none"/>)"},
     };
     for (const SamePicture& c : cases)
@@ -249,7 +250,7 @@ TEST(SvgRaster, GroupTransformsPlaceTheirContentAsTheMatrixSays) {
 TEST(SvgRaster, PresentationAttributesComeFromEnclosingElementsUnlessSetOnTheShape) {
     const std::string square = R"(<rect x="2" y="2" width="12" height="12")";
     const SamePicture cases[] = {
-        {"fill from the root", R"(<g>)" + square + "/></g>", square + R"( fill="#000000"/>)"},
+        {"black unless a fill is set", R"(<g>)" + square + "/></g>", square + R"( fill="#000000"/>)"},
         {"fill and its opacity from a group",
          R"(<g fill="#00f" fill-opacity="0.5">)" + square + "/></g>",
          square + R"( fill="#0000ff" fill-opacity="0.5"/>)"},
@@ -258,7 +259,8 @@ TEST(SvgRaster, PresentationAttributesComeFromEnclosingElementsUnlessSetOnTheSha
         {"stroke, width, opacity and caps from two levels up",
          R"(<g stroke="#C03" stroke-width="3"><g stroke-opacity="0.5" stroke-linecap="round">)"
          R"(<path fill="none" d="M4 10H16"/></g></g>)",
-         R"(<path fill="none" stroke="#cc0033" stroke-width="3" stroke-opacity="0.5" stroke-linecap="round")"
+         R"(<path fill="none" stroke="#cc0033" stroke-width="3" stroke-opacity="0.5")"
+         R"( stroke-linecap="round")"
          R"( d="M4 10H16"/>)"},
         {"colours in either case", square + R"( fill="#AbCdEf"/>)",
          square + R"( fill="#abcdef"/>)"},
@@ -314,13 +316,15 @@ TEST(SvgRaster, RectangleCornersFollowTheirRadii) {
         for (int py = 0; py < side; ++py) {
             for (int px = 0; px < side; ++px) {
                 const double distance =
-                    rounded_rectangle_distance((px + 0.5) / pixels_per_unit, (py + 0.5) / pixels_per_unit,
-                                               c.x, c.y, c.width, c.height, c.radius) *
+                    rounded_rectangle_distance((px + 0.5) / pixels_per_unit,
+                                               (py + 0.5) / pixels_per_unit, c.x, c.y, c.width,
+                                               c.height, c.radius) *
                     pixels_per_unit;
                 const Rgba p = pixel_at(image, px, py);
                 if (distance < -half_pixel_diagonal) {
                     ++inside;
-                    EXPECT_EQ(p, (Rgba{0xCC, 0x33, 0x33, 255})) << c.attributes << " at " << px << "," << py;
+                    EXPECT_EQ(p, (Rgba{0xCC, 0x33, 0x33, 255}))
+                        << c.attributes << " at " << px << "," << py;
                 } else if (distance > half_pixel_diagonal) {
                     ++outside;
                     EXPECT_EQ(p[3], 0) << c.attributes << " at " << px << "," << py;
