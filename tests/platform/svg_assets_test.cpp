@@ -192,10 +192,11 @@ TEST(SvgAssets, IconIsAnOpaqueRoundedSquareWithTheLogoPlacedByItsGroupTransform)
 
         for (const Probe& probe : probes)
             EXPECT_EQ(pixel_under(icon, probe.x, probe.y), probe.colour) << probe.what;
-        // The tilde is under two pixels wide at the top bar's size: lighter than the background
-        // there.
-        const Rgba tilde = pixel_under(icon, 101.5 + 0.54 * 270.5, 86.5 + 0.54 * 39.5);
-        EXPECT_GE(tilde[0], side >= 256 ? 0xF5 : 0x80);
+        // The tilde is under two pixels wide at the top bar's size: lighter than the
+        // background there.
+        const Probe tilde = placed({"tilde", 270.5, 39.5, light});
+        const Rgba shown = pixel_under(icon, tilde.x, tilde.y);
+        EXPECT_GE(shown[0], side >= 256 ? 0xF5 : 0x80);
     }
 }
 
