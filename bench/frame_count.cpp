@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace dravelo;
-    const testing::TempDir directory;
-    testing::Harness frames;
+    const dravelo::testing::TempDir directory;
+    dravelo::testing::Harness frames;
     DraveloApp app = create_app(load_embedded_catalog(), directory.path);
     frames.shell.recording = false; // count the frame, not the test probe
     for (long i = 0; i < frames_wanted; ++i)
