@@ -42,11 +42,12 @@ package: setup
 	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
-# Knowing the package's folder, the checks test the package too.
+# Knowing the package's folder, the checks test the package too. The benchmarks are
+# built with them, so that they keep compiling between runs of `make bench`.
 checked: setup
 	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON \
 	  -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
-	@cmake --build $(CHECK_DIR) -j $(JOBS)
+	@cmake --build $(CHECK_DIR) -j $(JOBS) --target all bench_programs
 
 sanitized: setup
 	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \

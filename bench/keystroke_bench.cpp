@@ -8,6 +8,7 @@
 #include "app/dravelo_app.h"
 #include "app/selection.h"
 #include "data/catalog.h"
+#include "files/paths.h"
 #include "notes/notes_store.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
