@@ -6,6 +6,8 @@ CHECK_DIR ?= build-check
 SANITIZED_DIR ?= build-asan
 CLANG_DIR ?= build-clang
 THREAD_DIR ?= build-tsan
+# The Debian package builds for release in a folder of its own, without the tests.
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 # The sanitized build runs the tests of our own code, not the real-window ones.
 SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests
@@ -13,9 +15,9 @@ SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests
 # under ThreadSanitizer.
 THREAD_TESTS := speech_tests
 # The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo unit_tests ui_tests platform_tests speech_tests
+CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests
 
-.PHONY: setup configure build run checked sanitized threads clang test clean
+.PHONY: setup configure build run install package checked sanitized threads clang test clean
 
 setup:
 	@./scripts/setup.sh
@@ -34,9 +36,22 @@ run: build
 	@cp $(BUILD_DIR)/dravelo $(RUN_DIR)/dravelo
 	@./$(RUN_DIR)/dravelo
 
+# Installs the program, its desktop entry, metainfo and icons under PREFIX; a DESTDIR
+# given to make is put before it, for staging.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: setup
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+
+# Knowing the package's folder, the checks test the package too. The benchmarks are
+# built with them, so that they keep compiling between runs of `make bench`.
 checked: setup
-	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON > /dev/null
-	@cmake --build $(CHECK_DIR) -j $(JOBS)
+	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON \
+	  -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
+	@cmake --build $(CHECK_DIR) -j $(JOBS) --target all bench_programs
 
 sanitized: setup
 	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
@@ -54,15 +69,15 @@ clang: setup
 	  -DDRAVELO_WERROR=ON > /dev/null
 	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
 
-# Every test, then the unit and headless tests again under AddressSanitizer and UBSan,
-# and the speech tests under ThreadSanitizer.
-test: checked sanitized threads clang
+# Every test, the package's among them, then the unit and headless tests again under
+# AddressSanitizer and UBSan, and the speech tests under ThreadSanitizer.
+test: package checked sanitized threads clang
 	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
-	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)'
-	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_)|_NOT_BUILT$$'
+	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)'
+	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)|_NOT_BUILT$$'
 
 clean:
-	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR)
+	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR) $(PACKAGE_DIR)
 
 # The long headless run of `make test` with ten times its frames, under AddressSanitizer
 # and UBSan; it prints its time and memory figures. Never part of `make test`.

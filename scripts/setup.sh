@@ -6,11 +6,12 @@ set -eu
 PACKAGES="
   g++ cmake ninja-build pkg-config make python3
   libimgui-dev libsdl2-dev libgl-dev libstb-dev libfreetype-dev
-  libx11-dev librsvg2-dev libcairo2-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
+  libx11-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data libasound2-dev
   fonts-inter
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
+  desktop-file-utils appstream dpkg-dev file
 "
 
 missing=""

@@ -34,8 +34,8 @@ bool usable(const char* variable) {
 
 std::optional<std::filesystem::path>
 choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
-                bool executable_dir_writable, const char* xdg_data_home, const char* home) {
-    if (executable_dir && executable_dir_writable)
+                bool executable_dir_usable, const char* xdg_data_home, const char* home) {
+    if (executable_dir && executable_dir_usable)
         return executable_dir;
     if (usable(xdg_data_home))
         return std::filesystem::path(xdg_data_home) / "dravelo";
@@ -55,11 +55,20 @@ bool make_private_dir(const std::filesystem::path& dir) {
     return std::filesystem::is_directory(dir, error);
 }
 
+bool is_installed_program_dir(const std::filesystem::path& executable_dir) {
+    std::error_code error;
+    return executable_dir.filename() == "bin" &&
+           std::filesystem::exists(executable_dir.parent_path() / "share" / "applications" /
+                                       DRAVELO_APP_ID ".desktop",
+                                   error);
+}
+
 std::optional<std::filesystem::path> base_dir() {
     const std::optional<std::filesystem::path> beside = executable_dir();
-    const bool writable = beside && ::access(beside->c_str(), W_OK) == 0;
+    const bool usable_beside =
+        beside && ::access(beside->c_str(), W_OK) == 0 && !is_installed_program_dir(*beside);
     std::optional<std::filesystem::path> chosen =
-        choose_base_dir(beside, writable, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        choose_base_dir(beside, usable_beside, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (chosen && chosen != beside && !make_private_dir(*chosen))
         return std::nullopt;
     return chosen;

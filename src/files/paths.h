@@ -7,16 +7,21 @@
 namespace dravelo {
 
 // The folder the program keeps its files in: the executable's folder when it can be
-// written there (a copy run from a folder of its own), otherwise the user's data
-// folder, $XDG_DATA_HOME/dravelo (~/.local/share/dravelo when unset), made private
-// (mode 0700) if missing. Nothing when neither can be had: then nothing is written.
+// written there (a copy run from a folder of its own) and is no installed program's,
+// otherwise the user's data folder, $XDG_DATA_HOME/dravelo (~/.local/share/dravelo
+// when unset), made private (mode 0700) if missing. Nothing when neither can be had:
+// then nothing is written.
 std::optional<std::filesystem::path> base_dir();
 
 // The rule of base_dir on its inputs: the executable's folder (if known) and whether
-// it can be written, and the environment's XDG_DATA_HOME and HOME (null when unset).
+// the files may go there, and the environment's XDG_DATA_HOME and HOME (null when unset).
 std::optional<std::filesystem::path>
 choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
-                bool executable_dir_writable, const char* xdg_data_home, const char* home);
+                bool executable_dir_usable, const char* xdg_data_home, const char* home);
+
+// Whether `executable_dir` is the bin folder of an installation, beside the share
+// folder that holds the program's desktop entry: a system folder, even for root.
+bool is_installed_program_dir(const std::filesystem::path& executable_dir);
 
 // Makes `dir` and its missing parents; the folder itself, if made here, is private to
 // the user. True when it exists as a folder afterwards.

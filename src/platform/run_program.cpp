@@ -22,9 +22,11 @@
 #include "instance/instance_claim.h"
 #include "instance/raise_listener.h"
 #include "platform/bring_to_front.h"
+#include "platform/display_in_points.h"
 #include "platform/draw_data_snapshot.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
+#include "platform/scale_sources.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window_shell.h"
 #include "platform/speech_setup.h"
@@ -71,7 +73,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
     KeyHoldBack held_keys;
     for (;;) {
         FrameInput input;
-        const PolledEvents polled = poll_frame_events(held_keys, input);
+        const PolledEvents polled = poll_frame_events(held_keys, window.desktop_scale, input);
         if (polled.quit)
             return; // closing, or SIGTERM; everything is saved already
         if (polled.bring_to_front)
@@ -92,6 +94,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             ::malloc_trim(0);
         }
         ImGui_ImplSDL2_NewFrame();
+        express_in_points(ImGui::GetIO(), window.window, window.desktop_scale);
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell, speech);
         if (end == FrameEnd::completed) {
@@ -159,11 +162,14 @@ int run_program() {
     setup_visuals(ImGui::GetStyle());
     // Baking the fonts and rasterising the pictures are the toolkit's longest steps of
     // its own: they run while SDL opens the window and the GL context, which touch
-    // nothing of ImGui's. A high-density screen redoes them at its scale below.
+    // nothing of ImGui's. They are done at the scale the environment asks for; the X
+    // resources, known once the window is open, may ask for another, and then the
+    // fonts are baked again below and the pictures rasterised as they are drawn.
+    const float expected_scale = choose_desktop_scale(read_scale_sources(nullptr));
     std::vector<RasterisedPicture> pictures;
-    std::thread preparation([&io, &pictures] {
-        bake_fonts(io, 1.0f);
-        pictures = rasterise_pictures(pictures_in_use(), 1.0f);
+    std::thread preparation([&io, &pictures, expected_scale] {
+        bake_fonts(io, expected_scale);
+        pictures = rasterise_pictures(pictures_in_use(), expected_scale);
     });
 
     Window window;
@@ -174,8 +180,10 @@ int run_program() {
         SDL_Quit();
         return fail(error);
     }
-    if (const float scale = pixel_scale(window); scale != 1.0f)
-        bake_fonts(io, scale); // sharper glyphs; pictures are rasterised as they are drawn
+    if (const float scale = pixel_scale(window); scale != expected_scale) {
+        bake_fonts(io, scale);
+        pictures.clear(); // rasterised for another scale
+    }
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
 

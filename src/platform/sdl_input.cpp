@@ -29,7 +29,7 @@ bool is_input(const SDL_Event& event) {
 
 } // namespace
 
-void collect_event(const SDL_Event& event, FrameInput& input) {
+void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& input) {
     switch (event.type) {
     case SDL_KEYDOWN:
         // Logical keys, whatever the modifiers; key repeats arrive as further presses.
@@ -43,7 +43,7 @@ void collect_event(const SDL_Event& event, FrameInput& input) {
         }
         break;
     case SDL_MOUSEMOTION:
-        input.pointer_dx += static_cast<float>(event.motion.xrel);
+        input.pointer_dx += static_cast<float>(event.motion.xrel) / desktop_scale;
         break;
     case SDL_MOUSEBUTTONUP:
         input.pointer_released = true;
@@ -53,7 +53,7 @@ void collect_event(const SDL_Event& event, FrameInput& input) {
     }
 }
 
-PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input) {
+PolledEvents poll_frame_events(KeyHoldBack& hold, float desktop_scale, FrameInput& input) {
     PolledEvents polled;
     // The program's own keys were read when these arrived, so only the toolkit gets them.
     for (const SDL_Event& held : start_frame(hold))
@@ -74,7 +74,7 @@ PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input) {
         }
         if (hand_over_now(hold, event))
             ImGui_ImplSDL2_ProcessEvent(&event);
-        collect_event(event, input);
+        collect_event(event, desktop_scale, input);
         polled.input |= is_input(event);
         polled.must_draw |= needs_redraw(event);
     }

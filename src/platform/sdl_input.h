@@ -8,8 +8,9 @@
 
 namespace dravelo {
 
-// Adds one event to the input of the coming frame.
-void collect_event(const SDL_Event& event, FrameInput& input);
+// Adds one event to the input of the coming frame; pointer movements, in SDL's window
+// coordinates, become points at `desktop_scale` coordinates per point.
+void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& input);
 
 // What one frame's events ask of the event loop, besides the frame input.
 struct PolledEvents {
@@ -22,7 +23,7 @@ struct PolledEvents {
 // Takes every event SDL has waiting, stopping at a quit. The frame driver's input
 // is collected from each event as it arrives; the toolkit gets them through
 // `hold`, which may keep key and text events for a later frame.
-PolledEvents poll_frame_events(KeyHoldBack& hold, FrameInput& input);
+PolledEvents poll_frame_events(KeyHoldBack& hold, float desktop_scale, FrameInput& input);
 
 // Whether some pointer button is down now.
 bool pointer_button_held();

@@ -1,17 +1,48 @@
 // Window creation on SDL2 with an OpenGL 3 core context.
 #include "platform/window.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/scale_sources.h"
 #include "platform/window_placement.h"
 
 namespace dravelo {
+namespace {
+
+struct Points {
+    float width, height;
+};
+constexpr Points opening_size{1200, 800};
+constexpr Points minimum_size{640, 480};
+
+int window_coordinates(float points, float desktop_scale) {
+    return static_cast<int>(std::lround(points * desktop_scale));
+}
+
+// X11 leaves scaling to programs: its windows are measured in pixels. The scale is read
+// from the display the window is on, so the window is opened hidden at its size in
+// points and given its real size before it is shown.
+void size_for_desktop_scale(Window& window) {
+    window.desktop_scale = choose_desktop_scale(read_scale_sources(window.window));
+    const float scale = window.desktop_scale;
+    SDL_SetWindowSize(window.window, window_coordinates(opening_size.width, scale),
+                      window_coordinates(opening_size.height, scale));
+    SDL_SetWindowMinimumSize(window.window, window_coordinates(minimum_size.width, scale),
+                             window_coordinates(minimum_size.height, scale));
+    // SDL centred the window for its first size; where no window manager places it,
+    // it stays centred at its real one.
+    SDL_SetWindowPosition(window.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+} // namespace
 
 bool start_video(std::string& error) {
-    // SDL reads the window class and the Wayland app id only from the environment.
+    // SDL reads the window class and the Wayland app id only from the environment. A
+    // Wayland desktop finds the desktop entry, and so the icon, by the app id.
     ::setenv("SDL_VIDEO_X11_WMCLASS", "Dravelo", 1);
-    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", "Dravelo", 1);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", DRAVELO_APP_ID, 1);
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
@@ -46,19 +77,21 @@ bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
     // Hidden until the window manager is left to place it.
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1200,
-                                  800, flags);
+    const int width = static_cast<int>(opening_size.width);
+    const int height = static_cast<int>(opening_size.height);
+    out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                  height, flags);
     if (out.window == nullptr) {
         // Hardware acceleration is preferred, not required.
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, -1);
         out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                      1200, 800, flags);
+                                      width, height, flags);
     }
     if (out.window == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(out.window, 640, 480);
+    size_for_desktop_scale(out);
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
@@ -90,10 +123,13 @@ void close_window(Window& window) {
 }
 
 float pixel_scale(const Window& window) {
-    int points = 0, pixels = 0, height = 0;
-    SDL_GetWindowSize(window.window, &points, &height);
+    int coordinates = 0, pixels = 0, height = 0;
+    SDL_GetWindowSize(window.window, &coordinates, &height);
     SDL_GL_GetDrawableSize(window.window, &pixels, &height);
-    return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+    const float framebuffer = coordinates > 0 && pixels > 0
+                                  ? static_cast<float>(pixels) / static_cast<float>(coordinates)
+                                  : 1.0f;
+    return framebuffer * window.desktop_scale;
 }
 
 } // namespace dravelo

@@ -1,6 +1,5 @@
 """An installed program cannot write beside itself: its files go to the user's data folder."""
 
-import os
 import shutil
 import stat
 import subprocess
@@ -8,8 +7,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, XvfbServer, as_ordinary_user, copy_program,
-                          settings_with_index, stop_process, wait_for)
+from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, XvfbServer, copy_program, settings_with_index,
+                          stop_process, unwritable_tree, wait_for)
 
 
 class DataFolder(unittest.TestCase):
@@ -19,12 +18,7 @@ class DataFolder(unittest.TestCase):
         app = copy_program(work)
         home = work / "home"
         home.mkdir()
-        # Root writes anywhere: the program runs as an ordinary user, who owns the
-        # home folder but cannot write in the program's folder.
-        command = as_ordinary_user(work, home) + [str(app / "dravelo")]
-        if os.geteuid() != 0:
-            os.chmod(app, 0o555)
-            self.addCleanup(os.chmod, app, 0o755)
+        command = self.enterContext(unwritable_tree(work, app, [home])) + [str(app / "dravelo")]
 
         server = XvfbServer()
         self.addCleanup(server.stop)

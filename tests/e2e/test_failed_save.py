@@ -3,6 +3,7 @@
 import os
 import unittest
 
+from note_editor import focus_note_editor
 from xvfb_session import STEP_TIMEOUT, session, wait_for
 
 
@@ -30,7 +31,7 @@ class FailedSave(unittest.TestCase):
             seen = wait_for(lambda: (warning_pixels(run.screenshot()) > calm + 20) == shown, STEP_TIMEOUT, 0.2)
             self.assertTrue(seen, "the warning should show" if shown else "the warning should be gone")
 
-        run.focus_note_editor()
+        self.assertTrue(focus_note_editor(run), "no note editor in view")
         type_and_wait("ab", {"Hola": "ab"})
         calm = warning_pixels(run.screenshot())
 

@@ -43,7 +43,7 @@ class Listening(unittest.TestCase):
         self.disk = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.audio)}
 
     def test_p_writes_speech_to_the_audio_device(self):
-        run = self.enterContext(session(environment=self.disk))
+        run = self.enterContext(session(env=self.disk))
         self.assertFalse(self.audio.exists(), "no audio device before the first request")
         run.press("p")
         heard = wait_for(lambda: audible_from(self.audio, 0), STEP_TIMEOUT, 0.1)
@@ -51,7 +51,7 @@ class Listening(unittest.TestCase):
         self.assertEqual(run.settings_text(), DEFAULT_SETTINGS, "P moves nothing")
 
     def test_read_aloud_speaks_each_card_the_automatic_advance_brings(self):
-        run = self.enterContext(session(ADVANCING, environment=self.disk,
+        run = self.enterContext(session(ADVANCING, env=self.disk,
                                         files={"speech.json": READ_ALOUD}))
         self.assertFalse(self.audio.exists(), "the first card is shown, not read")
         for index in (1, 2):
@@ -73,7 +73,7 @@ class Listening(unittest.TestCase):
             "voice data missing": {**self.disk, "ESPEAK_DATA_PATH": str(empty)},
         }
         for name, environment in cases.items():
-            with self.subTest(name), session(environment=environment) as run:
+            with self.subTest(name), session(env=environment) as run:
                 before = run.settled_screenshot()
                 run.press("p")
                 warned = wait_for(lambda: "speech is unavailable" in run.describe_output(), STEP_TIMEOUT)

@@ -15,6 +15,7 @@ import unittest
 from pathlib import Path
 
 from window_manager import Openbox
+from note_editor import focus_note_editor
 from xvfb_session import STEP_TIMEOUT, XvfbServer, copy_program, session, wait_for
 
 HANDED_OVER = "Dravelo is already running; its window was brought to the front.\n"
@@ -41,7 +42,7 @@ class SecondStart(unittest.TestCase):
         run = self.enterContext(session(window_manager=Openbox))
 
         def type_note(text, expected):
-            run.focus_note_editor()
+            self.assertTrue(focus_note_editor(run), "no note editor in view")
             run.xdotool("type", "--delay", "30", text)
             wait_for(lambda: run.notes() == expected, STEP_TIMEOUT)
             self.assertEqual(run.notes(), expected)

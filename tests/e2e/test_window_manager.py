@@ -8,16 +8,20 @@ import re
 import unittest
 
 from window_manager import Openbox
-from xvfb_session import SCREEN, STEP_TIMEOUT, session, wait_for
+from xvfb_session import (DOUBLED_RESOURCES, DOUBLED_SCREEN, SCREEN, STEP_TIMEOUT, session,
+                          wait_for)
 
 WINDOW_FILL = "#0D0D12"
 SIDE_PANEL_FILL = "#12121A"
 BUTTON_FACE = "#3C3C3C"
 
-# Window coordinates, checked against screenshots: the left part of the side
+# Points, checked against screenshots: the left part of the side
 # panel's full-screen button, clear of its label.
 FULLSCREEN_BUTTON = (40, 599)
-SCREEN_SIZE = tuple(int(n) for n in SCREEN.split("x")[:2])
+
+
+def screen_size(screen):
+    return tuple(int(n) for n in screen.split("x")[:2])
 
 
 def openbox_session():
@@ -38,28 +42,39 @@ class Placement(unittest.TestCase):
 
 class FullScreen(unittest.TestCase):
     def test_covers_the_screen_and_escape_restores_the_previous_size(self):
-        run = self.enterContext(openbox_session())
+        # At the natural size, and on a desktop at twice it, where each point is 2 × 2 pixels.
+        for scale, screen, resources in ((1, SCREEN, None), (2, DOUBLED_SCREEN, DOUBLED_RESOURCES)):
+            with self.subTest(scale=scale), session(window_manager=Openbox, screen=screen,
+                                                    resources=resources) as run:
+                self.check_full_screen_and_back(run, scale, screen_size(screen))
+
+    def check_full_screen_and_back(self, run, scale, screen):
+        def pixels(x, y):
+            return x * scale, y * scale
+
         # A size of the user's own, so that going back to the opening size is no restore.
-        before = (1100, 760)
+        before = pixels(1100, 760)
+        button = pixels(*FULLSCREEN_BUTTON)
         run.xdotool("windowsize", run.window_id, *map(str, before))
         self.assertEqual(run.wait_for_geometry(before), before)
-        self.assertTrue(wait_for(lambda: run.screenshot().pixel(*FULLSCREEN_BUTTON) == BUTTON_FACE,
+        self.assertTrue(wait_for(lambda: run.screenshot().pixel(*button) == BUTTON_FACE,
                                  STEP_TIMEOUT, 0.2),
-                        f"no full-screen button at {FULLSCREEN_BUTTON}")
+                        f"no full-screen button at {button}")
         placed = run.rectangle()
 
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, FULLSCREEN_BUTTON))
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, button))
         run.xdotool("click", "1")
-        full_screen = ((0, 0, *SCREEN_SIZE), True)
+        full_screen = ((0, 0, *screen), True)
         self.assertEqual(wait_for_state(run, full_screen), full_screen)
         # The full-screen layout, drawn to the screen's corners: no side panel.
-        corners = {(20, 500): WINDOW_FILL, (SCREEN_SIZE[0] - 10, SCREEN_SIZE[1] - 10): WINDOW_FILL}
-        self.assert_shows(run, corners, SCREEN_SIZE)
+        corners = {pixels(20, 500): WINDOW_FILL, (screen[0] - 10, screen[1] - 10): WINDOW_FILL}
+        self.assert_shows(run, corners, screen)
 
         run.press("Escape")
         self.assertEqual(wait_for_state(run, (placed, False)), (placed, False))
-        self.assert_shows(run, {(8, 500): SIDE_PANEL_FILL, (before[0] - 10, before[1] - 10): WINDOW_FILL},
-                          before)
+        self.assert_shows(run, {pixels(8, 500): SIDE_PANEL_FILL, pixels(230, 700): SIDE_PANEL_FILL,
+                                pixels(250, 700): WINDOW_FILL,
+                                (before[0] - 10, before[1] - 10): WINDOW_FILL}, before)
 
     def assert_shows(self, run, expected, size):
         """The window's picture has `size` and the colours `expected` at their points."""

@@ -25,14 +25,9 @@ from pathlib import Path
 STEP_TIMEOUT = 10.0
 TOOL_TIMEOUT = 10.0
 SCREEN = "1600x1000x24"
-
-# The id of a user with no rights of its own, for runs that must meet refusals
-# root would never meet.
-NOBODY = 65534
-# The note editor's fill, and a column through the right half of the card of a
-# 1200-point window, where the editor's hint never reaches.
-EDITOR_FILL = "#12121A"
-EDITOR_PROBE_X = 1000
+# A desktop drawn at twice the natural size, with room for the window at twice the pixels.
+DOUBLED_SCREEN = "3000x2000x24"
+DOUBLED_RESOURCES = "Xft.dpi:\t192\n"
 
 # The file as the program writes it after the first frame of a fresh start.
 DEFAULT_SETTINGS = """{
@@ -163,7 +158,8 @@ def send_close_request(display, window_id):
 class XvfbServer:
     """An Xvfb on a display number the server picks itself, so parallel runs never collide."""
 
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
+        self.screen = screen
         self.process = None
         self.display = None
 
@@ -173,7 +169,7 @@ class XvfbServer:
         read_end, write_end = os.pipe()
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
                  # Without it the server resets when its last client leaves, and
                  # refuses whoever connects in that moment.
                  "-noreset"],
@@ -206,41 +202,40 @@ class XvfbServer:
     def environment(self):
         env = dict(os.environ)
         env["DISPLAY"] = self.display
-        env.pop("WAYLAND_DISPLAY", None)
-        env.pop("SDL_VIDEODRIVER", None)
+        # The desktop scale comes from the test alone.
+        for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DRAVELO_SCALE", "GDK_SCALE"):
+            env.pop(name, None)
         env["LIBGL_ALWAYS_SOFTWARE"] = "1"
         return env
+
+    def load_resources(self, text):
+        """Sets X resources the way a desktop session does at its start (xrdb -merge)."""
+        # Without cpp the text is taken as it is; Debian's xrdb would run it otherwise.
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input=text.encode(), env=self.environment(),
+                       check=True, capture_output=True, timeout=TOOL_TIMEOUT)
 
     def stop(self):
         if self.process is not None:
             stop_process(self.process)
 
 
-def editor_centre(shot):
-    """The centre of the tallest run of the editor's fill down the probe column."""
-    best, start = (0, 0), None
-    for y in range(shot.height + 1):
-        inside = y < shot.height and shot.pixel(EDITOR_PROBE_X, y) == EDITOR_FILL
-        if inside and start is None:
-            start = y
-        elif not inside and start is not None:
-            best = max(best, (y - start, (start + y) // 2))
-            start = None
-    length, centre = best
-    return centre if length >= 60 else None
-
-
 class ProgramRun:
-    """One copy of the program in its own directory, on a given display."""
+    """The program in `directory`, started there on a given display.
 
-    def __init__(self, server, directory, command_prefix=(), environment=None):
+    It keeps its files beside itself unless `data_directory` says where else they go;
+    its output goes to `logs` (by default beside the directory). `command_prefix` runs
+    it as another user, and `env` adds to its environment.
+    """
+
+    def __init__(self, server, directory, data_directory=None, logs=None, command_prefix=(), env=None):
         self.server = server
-        self.command_prefix = list(command_prefix)
-        self.environment = dict(environment or {})
         self.directory = Path(directory)
         self.binary = self.directory / "dravelo"
-        self.settings_path = self.directory / "settings.json"
-        self.logs = self.directory.parent / "logs"
+        self.data_directory = Path(data_directory) if data_directory else self.directory
+        self.settings_path = self.data_directory / "settings.json"
+        self.logs = Path(logs) if logs else self.directory.parent / "logs"
+        self.command_prefix = list(command_prefix)
+        self.env = env or {}
         self.process = None
         self.window_id = None
 
@@ -255,7 +250,7 @@ class ProgramRun:
         with open(self.logs / "stdout", "wb") as out, open(self.logs / "stderr", "wb") as err:
             self.process = subprocess.Popen(
                 self.command_prefix + [str(self.binary)], cwd=self.directory,
-                env={**self.server.environment(), **self.environment},
+                env={**self.server.environment(), **self.env},
                 stdin=subprocess.DEVNULL, stdout=out, stderr=err)
         # The end of the first frame is the first time settings.json is (re)written.
         if not wait_for(lambda: self.settings_stamp() != before or self.process.poll() is not None,
@@ -276,6 +271,14 @@ class ProgramRun:
 
     def settings_text(self):
         return self.settings_path.read_bytes().decode("utf-8")
+
+    def notes(self):
+        """The notes in comments.json, or None while there is no readable file."""
+        try:
+            text = (self.data_directory / "comments.json").read_text(encoding="utf-8")
+            return json.loads(text)["notes"]
+        except (FileNotFoundError, ValueError, KeyError):
+            return None
 
     def wait_for_settings_change(self, old_text):
         """The settings text once it differs from old_text, or the unchanged text on time-out."""
@@ -304,23 +307,6 @@ class ProgramRun:
         """One press of a key on the program's window, after giving it the keyboard focus."""
         self.xdotool("windowfocus", "--sync", self.window_id)
         self.xdotool("key", "--window", self.window_id, key)
-
-    def focus_note_editor(self):
-        """Scrolls the card to its note box and clicks into the editor."""
-        self.xdotool("mousemove", "--window", self.window_id, str(EDITOR_PROBE_X), "400")
-        self.xdotool("click", "--repeat", "12", "--delay", "20", "5")
-        centre = wait_for(lambda: editor_centre(self.screenshot()), STEP_TIMEOUT, 0.2)
-        if centre is None:
-            raise AssertionError("no note editor in view")
-        self.xdotool("mousemove", "--window", self.window_id, str(EDITOR_PROBE_X), str(centre))
-        self.xdotool("click", "1")
-
-    def notes(self):
-        """The notes in comments.json, or None while there is no readable file."""
-        try:
-            return json.loads((self.directory / "comments.json").read_text(encoding="utf-8"))["notes"]
-        except (FileNotFoundError, ValueError, KeyError):
-            return None
 
     def properties(self, *names):
         return self.tool("xprop", "-id", self.window_id, *names)
@@ -384,6 +370,41 @@ class ProgramRun:
             stop_process(self.process)
 
 
+# The user an ordinary user's run becomes when the tests run as root.
+NOBODY = 65534
+
+
+@contextlib.contextmanager
+def unwritable_tree(work, tree, homes):
+    """Makes `tree` read-only until the block ends; yields the command prefix that runs a
+    program as a user who cannot write there but owns the folders in `homes`.
+
+    Root writes anywhere whatever the modes say, so root's runs become nobody's, and
+    `work`, which holds the tree and the homes, is opened for nobody to reach them.
+    """
+    paths = [Path(tree), *(p for p in Path(tree).rglob("*") if not p.is_symlink())]
+    modes = {path: path.stat().st_mode for path in paths}
+    for path, mode in modes.items():
+        path.chmod(mode & ~0o222)
+    try:
+        yield as_ordinary_user(work, homes)
+    finally:
+        for path, mode in modes.items():
+            path.chmod(mode)
+
+
+def as_ordinary_user(work, owned):
+    """The command prefix that runs a program as a user without root's rights, owner of
+    the folders in `owned`; empty when not root. `work`, which holds them, is opened for
+    that user to reach them."""
+    if os.geteuid() != 0:
+        return []
+    os.chmod(work, 0o755)
+    for folder in owned:
+        os.chown(folder, NOBODY, NOBODY)
+    return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+
+
 def copy_program(directory):
     """Copies the built program into directory/app and returns that path."""
     binary = program_binary()
@@ -395,40 +416,34 @@ def copy_program(directory):
     return app
 
 
-def as_ordinary_user(work, owned):
-    """The command prefix that runs the program as a user without root's rights, owner of `owned`."""
-    if os.geteuid() != 0:
-        return []
-    os.chmod(work, 0o755)
-    os.chown(owned, NOBODY, NOBODY)
-    return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
-
-
 @contextlib.contextmanager
-def session(settings_text=None, window_manager=None, ordinary_user=False, environment=None,
-            files=None):
+def session(settings_text=None, window_manager=None, screen=SCREEN, resources=None,
+            env=None, ordinary_user=False, files=None):
     """Xvfb plus a running program copy, both stopped on leaving, whatever happened.
 
     settings_text, when given, is the settings.json the program finds at start.
-    environment, when given, holds variables added to the program's environment.
     files, when given, maps names to the texts of further files the program finds beside it.
     window_manager, when given, is a class whose window_manager(server, directory)
     is started on the display before the program and stopped after it.
+    screen is Xvfb's screen, "WIDTHxHEIGHTxDEPTH"; resources, when given, are X
+    resources loaded before the program starts; env adds variables to the program's.
     ordinary_user runs the program without root's rights, as the owner of its folder.
     """
     with contextlib.ExitStack() as cleanups:
         work = tempfile.mkdtemp(prefix="dravelo-e2e-")
         cleanups.callback(shutil.rmtree, work, ignore_errors=True)
-        server = XvfbServer()
+        server = XvfbServer(screen)
         cleanups.callback(server.stop)
         server.start()
+        if resources is not None:
+            server.load_resources(resources)
         if window_manager is not None:
             manager = window_manager(server, Path(work) / "window-manager")
             cleanups.callback(manager.stop)
             manager.start()
         app = copy_program(work)
-        run = ProgramRun(server, app, as_ordinary_user(work, app) if ordinary_user else (),
-                         environment)
+        run = ProgramRun(server, app, command_prefix=as_ordinary_user(work, [app]) if ordinary_user else (),
+                         env=env)
         cleanups.callback(run.stop)
         if settings_text is not None:
             run.seed_settings(settings_text)

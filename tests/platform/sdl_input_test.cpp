@@ -11,6 +11,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/key_hold_back.h"
 #include "platform/sdl_input.h"
+#include "platform/sdl_toolkit.h"
 #include "platform/speech_setup.h"
 
 // SDL opens the session bus when it starts. Where no bus runs but a display is set,
@@ -38,7 +39,7 @@ TEST(SdlInput, KeysCountOncePerFrameWhateverTheModifiersAndRepeats) {
                                    key_down(SDLK_RIGHT, KMOD_NONE, true), key_down(SDLK_s, KMOD_LSHIFT),
                                    key_down(SDLK_ESCAPE, KMOD_LCTRL), key_down(SDLK_a),
                                    key_down(SDLK_p, KMOD_LSHIFT), key_down(SDLK_p, KMOD_NONE, true)})
-        collect_event(event, input);
+        collect_event(event, 1, input);
     EXPECT_FALSE(input.keys.left);
     EXPECT_TRUE(input.keys.right);
     EXPECT_TRUE(input.keys.s);
@@ -46,21 +47,27 @@ TEST(SdlInput, KeysCountOncePerFrameWhateverTheModifiersAndRepeats) {
     EXPECT_TRUE(input.keys.p);
 }
 
-TEST(SdlInput, PointerMovementAddsUpAndReleasesAreSeen) {
-    FrameInput input;
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.xrel = -30;
-    collect_event(motion, input);
-    motion.motion.xrel = -25;
-    collect_event(motion, input);
-    EXPECT_EQ(input.pointer_dx, -55);
-    EXPECT_FALSE(input.pointer_released);
-    SDL_Event release{};
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.button = SDL_BUTTON_RIGHT; // any button makes the gesture
-    collect_event(release, input);
-    EXPECT_TRUE(input.pointer_released);
+TEST(SdlInput, PointerMovementAddsUpInPointsAndReleasesAreSeen) {
+    // SDL measures movements in window coordinates, `scale` of them a point.
+    struct Case {
+        float scale, dx;
+    } cases[] = {{1, -55}, {2, -27.5f}, {1.25f, -44}};
+    for (const Case& c : cases) {
+        FrameInput input;
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.xrel = -30;
+        collect_event(motion, c.scale, input);
+        motion.motion.xrel = -25;
+        collect_event(motion, c.scale, input);
+        EXPECT_FLOAT_EQ(input.pointer_dx, c.dx) << "scale " << c.scale;
+        EXPECT_FALSE(input.pointer_released);
+        SDL_Event release{};
+        release.type = SDL_MOUSEBUTTONUP;
+        release.button.button = SDL_BUTTON_RIGHT; // any button makes the gesture
+        collect_event(release, c.scale, input);
+        EXPECT_TRUE(input.pointer_released);
+    }
 }
 
 // Events written short: "vB" Backspace down, "^B" its release, "rB" a repeat, "cB"
@@ -174,35 +181,10 @@ TEST(KeyHoldBack, SpreadsKeysOverFramesSoEachIsSeenInOrder) {
     }
 }
 
-// The toolkit with its real SDL backend on SDL's off-screen video driver: events
-// pushed into SDL's queue go the program's way into headless frames.
-class ToolkitFrames : public ::testing::Test {
+// Keys and text through the real backend into a text field.
+class ToolkitFrames : public testing::SdlToolkit {
   protected:
-    void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("test", 0, 0, 400, 200, 0);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.Fonts->AddFontDefault();
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
-        ImGui_ImplSDL2_InitForOpenGL(window_, nullptr);
-    }
-    void TearDown() override {
-        if (ImGui::GetCurrentContext() != nullptr) {
-            if (ImGui::GetIO().BackendPlatformUserData != nullptr)
-                ImGui_ImplSDL2_Shutdown();
-            ImGui::DestroyContext();
-        }
-        if (window_ != nullptr)
-            SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
+    void SetUp() override { open(400, 200, 1); }
 
     static void push(std::initializer_list<std::string_view> codes) {
         for (std::string_view code : codes) {
@@ -213,9 +195,7 @@ class ToolkitFrames : public ::testing::Test {
 
     // One frame as the program runs it, drawing one text field that edits `text`.
     PolledEvents frame(FrameInput& input) {
-        const PolledEvents polled = poll_frame_events(hold_, input);
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
+        const PolledEvents polled = begin_frame(input);
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::Begin("window");
         if (focus_field_) {
@@ -248,8 +228,6 @@ class ToolkitFrames : public ::testing::Test {
     bool field_active = false;
 
   private:
-    SDL_Window* window_ = nullptr;
-    KeyHoldBack hold_;
     int field_ = 0;
     bool focus_field_ = false;
 };

@@ -72,13 +72,15 @@ class Harness {
     double time = 1.0;
     double frame_seconds = 1.0 / 60.0;
 
-    explicit Harness(ImVec2 display = ImVec2(1200, 800)) {
+    // A display `display` points large, `pixel_scale` framebuffer pixels a point.
+    explicit Harness(ImVec2 display = ImVec2(1200, 800), float pixel_scale = 1) {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
         io.DisplaySize = display;
-        install_fonts(io, 1.0f);
+        io.DisplayFramebufferScale = ImVec2(pixel_scale, pixel_scale);
+        install_fonts(io, pixel_scale);
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);

@@ -26,8 +26,8 @@ inline std::vector<Expression> numbers() {
             entry("cuatro", "four"),   entry("cinco", "five", Level::B2)};
 }
 
-// A window `width` × `height` with a state over `catalog`, and ways to look at and
-// act on what its last frame drew.
+// A window `width` × `height` points at `pixel_scale` pixels a point with a state over
+// `catalog`, and ways to look at and act on what its last frame drew.
 class Screen {
   public:
     TempDir dir;
@@ -35,8 +35,8 @@ class Screen {
     DraveloApp app;
 
     explicit Screen(float width = 1200, float height = 800, std::vector<Expression> catalog = numbers(),
-                    bool fullscreen = false)
-        : harness(ImVec2(width, height)), app(create_app(std::move(catalog), dir.path)) {
+                    bool fullscreen = false, float pixel_scale = 1)
+        : harness(ImVec2(width, height), pixel_scale), app(create_app(std::move(catalog), dir.path)) {
         app.fullscreen = fullscreen;
         frame();
     }

@@ -37,6 +37,27 @@ TEST(BaseDir, BesideAWritableExecutableElseInTheUsersDataFolder) {
             << c.name;
 }
 
+TEST(BaseDir, AnInstalledProgramsFolderIsKnownByItsDesktopEntry) {
+    TempDir dir;
+    const std::string entry = std::string(DRAVELO_APP_ID) + ".desktop";
+    for (const char* folder : {"usr/bin", "usr/share/applications", "copy/bin", "other/bin",
+                               "other/share/applications"})
+        std::filesystem::create_directories(dir / folder);
+    testing::write_text(dir / "usr/share/applications" / entry, "");
+    testing::write_text(dir / "other/share/applications/another.desktop", "");
+    const struct {
+        const char* folder;
+        bool installed;
+    } cases[] = {
+        {"usr/bin", true},
+        {"copy/bin", false},   // a bin folder of the user's own
+        {"other/bin", false},  // someone else's installation
+        {"usr", false},        // not its bin folder
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_installed_program_dir(dir / c.folder), c.installed) << c.folder;
+}
+
 TEST(BaseDir, TheDataFolderIsMadePrivateWithItsParents) {
     TempDir dir;
     const std::filesystem::path data = dir / "home/.local/share/dravelo";

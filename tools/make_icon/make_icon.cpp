@@ -1,9 +1,9 @@
-// Renders the program icon's SVG into the 256 × 256 PNG that the window uses as its icon.
+// Renders the program icon's SVG into a square PNG of a given side.
 //
-// Run from the source tree after changing assets/icon.svg, then commit the PNG:
-//     make_icon assets/icon.svg assets/icon.png
-// (the `make_icon` build target builds the tool; the PNG is kept in the tree so that a
-// normal build needs no rasterising step of its own).
+// The build makes the installed theme icons with it. The window's own 256 × 256 icon is
+// kept in the tree, so that the program itself needs no rasterising step; after changing
+// assets/icon.svg, run from the source tree and commit the PNG:
+//     make_icon assets/icon.svg assets/icon.png 256
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,12 +11,14 @@
 #include <memory>
 #include <spng.h>
 #include <string>
+#include <string_view>
 
 #include "platform/svg_raster.h"
 
 namespace {
 
-constexpr int icon_side = 256;
+// Larger than any theme size; the bound keeps a mistyped side from asking for gigabytes.
+constexpr int largest_side = 4096;
 
 struct ContextFree {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
@@ -70,8 +72,14 @@ bool encode_png(const dravelo::RgbaImage& image, std::string& png) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon INPUT.svg OUTPUT.png\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_icon INPUT.svg OUTPUT.png SIDE\n");
+        return 2;
+    }
+    const int side = std::atoi(argv[3]);
+    if (side < 1 || side > largest_side || std::to_string(side) != std::string_view(argv[3])) {
+        std::fprintf(stderr, "make_icon: the side must be a whole number from 1 to %d, not %s\n",
+                     largest_side, argv[3]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const dravelo::RgbaImage image = dravelo::rasterize_svg(svg, icon_side, icon_side);
+    const dravelo::RgbaImage image = dravelo::rasterize_svg(svg, side, side);
     // The rasteriser answers a broken document with a blank image; never ship a blank icon.
     bool drawn = false;
     for (std::size_t i = 3; i < image.pixels.size() && !drawn; i += 4)
