@@ -34,7 +34,8 @@ STATUS_TEXT = (0x78, 0x78, 0x8C)
 # Window coordinates, checked against screenshots of the 1200x800 window.
 CARD_ROW = [(x, 300) for x in range(400, 1001, 10)]
 EXPORT_BUTTON = (120, 645)
-STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(662, 700)]
+# Under the export button, above the separator of the listening options below it.
+STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(662, 680)]
 CARD_INSIDE = (700, 500)
 NOTE_EDITOR = [(700, 600), (700, 640)]  # both inside the editor once the card is scrolled down
 
