@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelo::testing {
 
@@ -37,6 +38,16 @@ inline void write_text(const std::filesystem::path& path, std::string_view text)
 inline std::string read_text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The contents of the copies of `name` kept aside in `dir` as "<name>.corrupt-<stamp>".
+inline std::vector<std::string> set_aside_copies(const std::filesystem::path& dir, std::string_view name) {
+    std::vector<std::string> copies;
+    const std::string prefix = std::string(name) + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(prefix))
+            copies.push_back(read_text(entry.path()));
+    return copies;
 }
 
 } // namespace dravelo::testing

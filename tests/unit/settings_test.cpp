@@ -236,13 +236,8 @@ TEST(SettingsWriter, ReplacesAnUnusableFileOnlyAfterKeepingIt) {
     const Settings settings = read_settings(file);
     ASSERT_TRUE(wrote(save_settings_if_changed(settings, last_saved, file)));
     EXPECT_EQ(read_text(dir / "settings.json"), default_file);
-    int kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
-        if (entry.path().filename().string().starts_with("settings.json.corrupt-")) {
-            EXPECT_EQ(read_text(entry.path()), "{\"hand edited\": ");
-            ++kept;
-        }
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(testing::set_aside_copies(dir.path, "settings.json"),
+              std::vector<std::string>{"{\"hand edited\": "});
 }
 
 TEST(SettingsReader, IntervalLimits) {

@@ -88,13 +88,8 @@ TEST(SpeechOptionsWriter, WritesOnChangeOnlyAndKeepsAnUnusableFileFirst) {
     ASSERT_TRUE(result && result->written());
     EXPECT_EQ(read_text(dir / "speech.json"),
               "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
-    int kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
-        if (entry.path().filename().string().starts_with("speech.json.corrupt-")) {
-            EXPECT_EQ(read_text(entry.path()), "{\"slow_speech\": tru");
-            ++kept;
-        }
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(testing::set_aside_copies(dir.path, "speech.json"),
+              std::vector<std::string>{"{\"slow_speech\": tru"});
     EXPECT_EQ(save_speech_options_if_changed(live, last_saved, file), std::nullopt);
 }
 
