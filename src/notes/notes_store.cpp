@@ -2,6 +2,7 @@
 #include "notes/notes_store.h"
 
 #include "text/unicode.h"
+#include "files/data_record.h"
 #include "json/json_tree.h"
 #include "json/json_write.h"
 
@@ -29,15 +30,7 @@ std::optional<Notes> parse_notes(std::string_view text) {
 }
 
 Notes read_notes(DataFile& file) {
-    const ReadResult read = read_data_file(file);
-    if (read.status != ReadStatus::ok)
-        return {};
-    auto notes = is_valid_utf8(read.bytes) ? parse_notes(read.bytes) : std::nullopt;
-    if (!notes) {
-        file.set_aside_before_write = true;
-        return {};
-    }
-    return std::move(*notes);
+    return read_record(file, parse_notes);
 }
 
 std::string format_notes(const Notes& notes) {

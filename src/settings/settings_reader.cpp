@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "files/data_record.h"
 #include "json/json_tree.h"
 #include "text/unicode.h"
 
@@ -92,15 +93,7 @@ std::optional<Settings> parse_settings(std::string_view text) {
 }
 
 Settings read_settings(DataFile& file) {
-    const ReadResult read = read_data_file(file);
-    if (read.status != ReadStatus::ok)
-        return Settings{};
-    auto settings = is_valid_utf8(read.bytes) ? parse_settings(read.bytes) : std::nullopt;
-    if (!settings) {
-        file.set_aside_before_write = true;
-        return Settings{};
-    }
-    return *settings;
+    return read_record(file, parse_settings);
 }
 
 float limit_interval(float seconds) {

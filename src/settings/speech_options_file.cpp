@@ -2,6 +2,7 @@
 #include "settings/speech_options_file.h"
 
 #include "text/unicode.h"
+#include "files/data_record.h"
 #include "json/json_tree.h"
 
 namespace dravelo {
@@ -27,16 +28,7 @@ std::string format_speech_options(const SpeechOptions& options) {
 }
 
 SpeechOptions read_speech_options(DataFile& file) {
-    const ReadResult read = read_data_file(file);
-    if (read.status != ReadStatus::ok)
-        return SpeechOptions{};
-    const auto options =
-        is_valid_utf8(read.bytes) ? parse_speech_options(read.bytes) : std::nullopt;
-    if (!options) {
-        file.set_aside_before_write = true;
-        return SpeechOptions{};
-    }
-    return *options;
+    return read_record(file, parse_speech_options);
 }
 
 std::optional<WriteResult> save_speech_options_if_changed(const SpeechOptions& options,
