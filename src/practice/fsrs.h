@@ -1,0 +1,36 @@
+// The scheduler's formulas: how a grade changes a card's memory and when the card
+// is due again.
+#pragma once
+
+#include <optional>
+
+#include "practice/practice_record.h"
+
+namespace dravelo {
+
+inline constexpr double desired_retention = 0.9;
+inline constexpr int max_interval_days = 36'500;
+
+struct MemoryState {
+    double stability = 0;
+    double difficulty = 0;
+};
+
+// The chance of recall `elapsed_days` after the last review.
+double retrievability(double elapsed_days, double stability);
+
+// Whole days until a card of this stability is due: at least 1, at most 36,500.
+int interval_days(double stability);
+
+// The memory after the first grade of a card.
+MemoryState first_memory(Grade grade);
+
+// The memory after a grade given `elapsed_days` after the previous one (0: same day).
+MemoryState next_memory(MemoryState memory, Grade grade, int elapsed_days);
+
+// The card's record after `grade` on `today`; `card` is none for a card never graded
+// in this direction. Again leaves it due today; any other grade makes it due
+// interval_days(S') later.
+CardMemory graded_card(const std::optional<CardMemory>& card, Grade grade, Day today);
+
+} // namespace dravelo

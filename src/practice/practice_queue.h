@@ -1,0 +1,45 @@
+// What is asked on a day, and the figures derived from the record and its log.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "data/expression.h"
+#include "practice/practice_record.h"
+
+namespace dravelo {
+
+// Positions in the pool (the browse screen's selection) of the cards asked today,
+// in the order they are asked.
+struct DayQueue {
+    std::vector<std::size_t> due;   // due today or before, lowest chance of recall first
+    std::vector<std::size_t> fresh; // never graded in this direction, in pool order, within today's limit
+};
+
+DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool, Direction direction,
+                         Day today);
+
+// Cards graded for the first time in `direction` on `today`, from the log.
+int new_cards_started(const PracticeRecord& record, Direction direction, Day today);
+
+// Distinct cards graded in `direction` on `today`, from the log.
+int cards_done(const PracticeRecord& record, Direction direction, Day today);
+
+inline constexpr int forecast_days = 14;
+
+// How many of the pool's cards fall due on each of the days after today (tomorrow first).
+std::array<int, forecast_days> due_forecast(const PracticeRecord& record, const std::vector<Expression>& pool,
+                                            Direction direction, Day today);
+
+// The first day after today on which a card of the pool falls due; none if none does.
+std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
+                                Direction direction, Day today);
+
+// The share of reviews in `direction` over the last 30 days (today among them)
+// answered Hard, Good or Easy; a review is a grade given on a later day than the
+// card's previous one. None when there was no review.
+std::optional<double> retention_last_30_days(const PracticeRecord& record, Direction direction, Day today);
+
+} // namespace dravelo

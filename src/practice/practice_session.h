@@ -1,0 +1,41 @@
+// One sitting of practice: which card is asked, whether its answer shows, and the
+// cards graded Again that come back after a few others.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/expression.h"
+#include "practice/practice_queue.h"
+#include "practice/practice_record.h"
+
+namespace dravelo {
+
+// A card graded Again returns after at least this many other cards.
+inline constexpr int cards_before_again_returns = 3;
+
+struct ReturningCard {
+    std::string spanish;
+    int others_to_wait = cards_before_again_returns; // cards still to be graded before it returns
+};
+
+struct PracticeSession {
+    std::vector<ReturningCard> returning; // graded Again in this sitting, oldest first
+    std::optional<std::string> current;   // Spanish text of the card asked
+    bool answer_shown = false;
+};
+
+// The pool position of the card to ask next: a returning card whose wait is over,
+// else the first of the day's due cards, else the first new card, else a returning
+// card at once; none when nothing is left.
+std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
+                                     const std::vector<Expression>& pool);
+
+// Grades the current card on `today`: its memory changes, a line joins the log,
+// returning cards count it, and a card graded Again joins them. The answer must be
+// shown; nothing happens otherwise.
+void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade, Day today);
+
+} // namespace dravelo
