@@ -1,7 +1,7 @@
 # Each library is a set of source folders; the pure core's folders are named once
 # here, for the main build and the fuzz build alike.
 set(DRAVELO_REPO ${CMAKE_CURRENT_LIST_DIR}/..)
-set(DRAVELO_CORE_FOLDERS text json files data labels settings notes instance app scale)
+set(DRAVELO_CORE_FOLDERS text json files data labels settings notes practice instance app scale)
 
 function(dravelo_sources out)
     set(globs)
