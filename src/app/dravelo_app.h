@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/practice_mode.h"
 #include "data/expression.h"
 #include "files/file_io.h"
 #include "labels/ui_language.h"
@@ -62,6 +63,9 @@ struct DraveloApp {
     std::optional<SpeechProblem> speech_problem;
     // A move or a shuffle since the input rules last looked, so Read aloud speaks the card.
     bool card_moved = false;
+
+    // Recall practice with its own file; the browse screen's state is untouched by it.
+    PracticeMode practice;
 
     // Where the program keeps its files: the executable's directory, when known.
     std::optional<std::filesystem::path> base_dir;

@@ -5,6 +5,7 @@
 
 #include "app/selection.h"
 #include "files/paths.h"
+#include "practice/practice_file.h"
 #include "settings/settings_reader.h"
 #include "settings/speech_options_file.h"
 
@@ -17,13 +18,16 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     app.settings_file.path = settings_path(app.base_dir);
     app.notes_file.path = notes_path(app.base_dir);
     app.speech_options_file.path = speech_options_path(app.base_dir);
+    app.practice.file.path = practice_path(app.base_dir);
 
     remove_stale_temporaries(app.settings_file);
     remove_stale_temporaries(app.notes_file);
     remove_stale_temporaries(app.speech_options_file);
+    remove_stale_temporaries(app.practice.file);
     app.settings = read_settings(app.settings_file);
     app.notes = read_notes(app.notes_file);
     app.speech_options = read_speech_options(app.speech_options_file);
+    app.practice.record = read_practice(app.practice.file);
     // Written only once an option changes: a run that never touches them leaves no file.
     app.last_saved_speech_options = app.speech_options;
     app.settings.auto_scroll_interval = limit_interval(app.settings.auto_scroll_interval);

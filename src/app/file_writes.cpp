@@ -1,6 +1,7 @@
 // The frame's writes, in one place.
 #include "app/file_writes.h"
 
+#include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "settings/speech_options_file.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 void save_the_notes(DraveloApp& app) {
     app.notes_save_failure = save_notes(app.notes, app.notes_file).failure;
+}
+
+void save_the_practice(DraveloApp& app) {
+    app.practice.save_failure = save_practice(app.practice.record, app.practice.file).failure;
 }
 
 void save_the_settings(DraveloApp& app) {
@@ -30,6 +35,10 @@ void write_changed_files(DraveloApp& app) {
         app.notes_changed = false;
         save_the_notes(app);
     }
+    if (app.practice.record_changed) {
+        app.practice.record_changed = false;
+        save_the_practice(app);
+    }
     if (app.export_requested) {
         app.export_requested = false;
         // Without a directory to write to, the previous outcome stays on screen.
@@ -43,6 +52,8 @@ void write_changed_files(DraveloApp& app) {
 void write_unsaved_files(DraveloApp& app) {
     if (app.notes_save_failure)
         save_the_notes(app);
+    if (app.practice.save_failure)
+        save_the_practice(app);
     if (app.settings_save_failure) {
         app.last_saved_settings.reset(); // so that the same values are written again
         save_the_settings(app);

@@ -73,9 +73,17 @@ bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input) {
 }
 
 void apply_frame_input(DraveloApp& app, const FrameInput& input) {
+    const double now = input.time;
+    refresh_practice_queue(app, input.today);
+    if (practising(app)) {
+        // The browse card stays where it was: neither keys, drags nor the timer move it.
+        app.frame_time = now;
+        app.drag_distance = 0;
+        apply_practice_keys(app, input);
+        return;
+    }
     handle_keys(app, input);
     handle_drag(app, input);
-    const double now = input.time;
     app.frame_time = now;
     notice_card_change(app, now);
     advance_automatically(app, now);

@@ -14,7 +14,8 @@ bool needs_full_pace(const DraveloApp& app, const PaceInput& input) {
 FramePlan plan_next_frame(const DraveloApp& app, const PaceInput& input) {
     const bool busy = needs_full_pace(app, input);
     FramePlan plan{busy ? input.frame_time + input.display_period : never, !busy};
-    if (app.settings.auto_scroll && !app.filtered.empty()) {
+    // The timer does not run on the practice screen.
+    if (app.settings.auto_scroll && !app.filtered.empty() && !practising(app)) {
         const double advance_at =
             app.last_auto_advance + static_cast<double>(app.settings.auto_scroll_interval);
         plan.next_frame_time = std::min(plan.next_frame_time, std::max(advance_at, input.frame_time));

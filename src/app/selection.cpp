@@ -33,7 +33,29 @@ std::mt19937_64& random_generator() {
     return generator;
 }
 
+// The levels, the category and the search; `query` is the search text trimmed and
+// lower-cased, and the search keys are made.
+bool passes_filters(const DraveloApp& app, std::size_t position, std::string_view query) {
+    const Expression& expression = app.catalog[position];
+    if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
+                  expression.level) == app.settings.active_levels.end())
+        return false;
+    if (app.selected_category && expression.category != *app.selected_category)
+        return false;
+    return query.empty() || matches_search(app.search_keys[position], query);
+}
+
 } // namespace
+
+std::vector<Expression> selection_in_catalog_order(DraveloApp& app) {
+    const std::string query = to_lower(trim(app.search_text));
+    make_search_keys(app);
+    std::vector<Expression> selection;
+    for (std::size_t i = 0; i < app.catalog.size(); ++i)
+        if (passes_filters(app, i, query))
+            selection.push_back(app.catalog[i]);
+    return selection;
+}
 
 void apply_filter(DraveloApp& app) {
     const std::string query = to_lower(trim(app.search_text));
@@ -42,14 +64,9 @@ void apply_filter(DraveloApp& app) {
     // their storage: typing refilters the same few hundred entries without allocating.
     std::size_t count = 0;
     for (std::size_t i = 0; i < app.catalog.size(); ++i) {
+        if (!passes_filters(app, i, query))
+            continue;
         const Expression& expression = app.catalog[i];
-        if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
-                      expression.level) == app.settings.active_levels.end())
-            continue;
-        if (app.selected_category && expression.category != *app.selected_category)
-            continue;
-        if (!query.empty() && !matches_search(app.search_keys[i], query))
-            continue;
         if (count < app.filtered.size())
             app.filtered[count] = expression;
         else

@@ -9,6 +9,9 @@ namespace dravelo {
 // Rebuilds `filtered` from the catalog, the levels, the category and the search text; index 0.
 void apply_filter(DraveloApp& app);
 
+// The entries `apply_filter` selects, in catalog order whatever a shuffle did.
+std::vector<Expression> selection_in_catalog_order(DraveloApp& app);
+
 // One card forward, from the last back to the first; nothing on an empty selection.
 void next_card(DraveloApp& app);
 

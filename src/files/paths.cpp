@@ -89,4 +89,9 @@ speech_options_path(const std::optional<std::filesystem::path>& base_dir) {
     return in_base_dir(base_dir, "speech.json");
 }
 
+std::optional<std::filesystem::path>
+practice_path(const std::optional<std::filesystem::path>& base_dir) {
+    return in_base_dir(base_dir, "practice.json");
+}
+
 } // namespace dravelo

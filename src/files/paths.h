@@ -36,4 +36,8 @@ notes_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
 speech_options_path(const std::optional<std::filesystem::path>& base_dir);
 
+// practice.json, the memory of every card practised and the log of grades.
+std::optional<std::filesystem::path>
+practice_path(const std::optional<std::filesystem::path>& base_dir);
+
 } // namespace dravelo

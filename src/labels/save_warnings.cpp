@@ -41,4 +41,9 @@ std::string speech_options_not_saved_message(UILanguage language, WriteFailure f
            reason(language, failure);
 }
 
+std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
+    return std::string(language == UILanguage::Spanish ? "Práctica no guardada: " : "Practice not saved: ") +
+           reason(language, failure);
+}
+
 } // namespace dravelo

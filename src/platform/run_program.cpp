@@ -30,6 +30,7 @@
 #include "platform/sdl_input.h"
 #include "platform/sdl_window_shell.h"
 #include "platform/speech_setup.h"
+#include "practice/calendar_day.h"
 #include "platform/window.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
@@ -82,6 +83,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             pace.last_input_time = clock.now();
         must_draw |= polled.must_draw;
         input.time = clock.now();
+        input.today = local_day(std::chrono::system_clock::now());
         input.pointer_held = pointer_button_held();
         input.widget_had_focus = widget_had_focus;
 

@@ -39,6 +39,11 @@ void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& inpu
         case SDLK_s: input.keys.s = true; break;
         case SDLK_p: input.keys.p = true; break;
         case SDLK_ESCAPE: input.keys.escape = true; break;
+        case SDLK_SPACE: input.keys.space = true; break;
+        case SDLK_1: case SDLK_KP_1: input.keys.digit = 1; break;
+        case SDLK_2: case SDLK_KP_2: input.keys.digit = 2; break;
+        case SDLK_3: case SDLK_KP_3: input.keys.digit = 3; break;
+        case SDLK_4: case SDLK_KP_4: input.keys.digit = 4; break;
         default: break;
         }
         break;

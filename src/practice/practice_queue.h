@@ -37,9 +37,12 @@ std::array<int, forecast_days> due_forecast(const PracticeRecord& record, const 
 std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
                                 Direction direction, Day today);
 
-// The share of reviews in `direction` over the last 30 days (today among them)
-// answered Hard, Good or Easy; a review is a grade given on a later day than the
-// card's previous one. None when there was no review.
-std::optional<double> retention_last_30_days(const PracticeRecord& record, Direction direction, Day today);
+struct Retention {
+    int reviews = 0;  // grades given on a later day than the card's previous one
+    int recalled = 0; // of them, answered Hard, Good or Easy
+};
+
+// The reviews in `direction` over the last 30 days, today among them.
+Retention retention_last_30_days(const PracticeRecord& record, Direction direction, Day today);
 
 } // namespace dravelo

@@ -67,6 +67,14 @@ inline constexpr TextStyle category_choice{FontStyle::regular, 13};
 inline constexpr TextStyle export_button{FontStyle::regular, 12};
 inline constexpr TextStyle export_status{FontStyle::regular, 10};
 
+// The practice screens, in sizes the other screens already use.
+inline constexpr TextStyle practice_counts{FontStyle::regular, 14};
+inline constexpr TextStyle practice_prompt{FontStyle::regular, 52};
+inline constexpr TextStyle practice_caption{FontStyle::regular, 15};
+inline constexpr TextStyle practice_done_title{FontStyle::regular, 31};
+inline constexpr TextStyle practice_done_detail{FontStyle::regular, 16};
+inline constexpr TextStyle practice_chart_label{FontStyle::regular, 11};
+
 inline constexpr TextStyle all[] = {
     body,
     button_caption,
@@ -100,6 +108,12 @@ inline constexpr TextStyle all[] = {
     category_choice,
     export_button,
     export_status,
+    practice_counts,
+    practice_prompt,
+    practice_caption,
+    practice_done_title,
+    practice_done_detail,
+    practice_chart_label,
 };
 
 } // namespace text_styles

@@ -30,10 +30,9 @@ constexpr float unseen_alpha = 1e-4f;
 
 // The level badge, the category and, at the row's right end, the position; all
 // centred on one row at least as high as an interactive row.
-void draw_header(const DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
+void draw_header(const Expression& expression, const std::string& position, ImU32 accent, ImU32 tint,
                  WindowShell& shell) {
     const std::string_view level = level_name(expression.level);
-    const std::string position = position_text(app.settings.index, app.filtered.size());
     const ImVec2 level_size = text_size(level, text_styles::level_badge);
     const BoxStyle badge_style{.fill = tint,
                                .outline = accent,
@@ -187,26 +186,32 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
 }
 
 void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
-                   const Labels& labels, WindowShell& shell) {
+                   const Labels& labels, WindowShell& shell, const CardView& view) {
     space_down(24);
-    draw_header(app, expression, accent, tint, shell);
+    draw_header(expression, view.corner, accent, tint, shell);
     space_down(20);
     ImGui::Separator();
     space_down(28);
     const SpeechLabels speech = speech_labels_for(app.settings.ui_language);
-    draw_phrase(app, expression, speech, shell);
-    space_down(10);
-    if (app.settings.show_transcription)
-        wrapped_label("/" + expression.transcription + "/", text_styles::card_transcription,
-                      palette::text_secondary);
-    space_down(24);
-    ImGui::Separator();
-    space_down(24);
-    if (app.settings.show_translation)
-        wrapped_label(expression.english, text_styles::card_translation, palette::text_soft);
-    draw_examples(app, expression, labels, speech, shell);
-    space_down(16);
-    draw_note_box(app, expression, labels, shell);
+    if (view.phrase) {
+        draw_phrase(app, expression, speech, shell);
+        space_down(10);
+        if (view.transcription)
+            wrapped_label("/" + expression.transcription + "/", text_styles::card_transcription,
+                          palette::text_secondary);
+        space_down(24);
+        ImGui::Separator();
+        space_down(24);
+    }
+    if (view.translation) {
+        wrapped_label(expression.english, view.translation_style, palette::text_soft);
+        note_item(shell, "card_translation");
+    }
+    if (view.examples_and_note) {
+        draw_examples(app, expression, labels, speech, shell);
+        space_down(16);
+        draw_note_box(app, expression, labels, shell);
+    }
 
     // A short card still claims the whole scroll area.
     const float rest = ImGui::GetContentRegionAvail().y;
@@ -216,8 +221,14 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
 
 } // namespace
 
+CardView browse_view(const DraveloApp& app) {
+    return {.corner = position_text(app.settings.index, app.filtered.size()),
+            .transcription = app.settings.show_transcription,
+            .translation = app.settings.show_translation};
+}
+
 void draw_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
-               const Labels& labels, WindowShell& shell, ImVec2 size) {
+               const Labels& labels, WindowShell& shell, ImVec2 size, const CardView& view) {
     const ImU32 opaque = palette::opaque_accent(accent);
     const ImU32 tint = palette::accent_tint(accent);
 
@@ -245,7 +256,7 @@ void draw_card(DraveloApp& app, const Expression& expression, palette::AccentCom
         const ImVec2 inner(std::max(1.0f, size.x - frame_margin_left - frame_margin_right), size.y);
         if (ImGui::BeginChild("card_scroll", inner, false)) {
             ImGui::SetScrollX(0); // vertical only, even when a long word overhangs
-            draw_contents(app, expression, opaque, tint, labels, shell);
+            draw_contents(app, expression, opaque, tint, labels, shell, view);
         }
         ImGui::EndChild();
         note_item(shell, "card_scroll");

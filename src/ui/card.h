@@ -1,18 +1,35 @@
 // The expression card: frame, header, phrase, transcription, translation, examples and note.
 #pragma once
 
+#include <string>
+
 #include <imgui.h>
 
 #include "app/dravelo_app.h"
 #include "labels/labels.h"
 #include "theme/palette.h"
+#include "theme/text_styles.h"
 #include "ui/window_shell.h"
 
 namespace dravelo {
 
+// Which parts of the card show. Browsing shows what the display switches allow;
+// practice shows one side to recall the other from, then all of it.
+struct CardView {
+    std::string corner; // at the header's right end, such as the position "3/587"
+    bool phrase = true;
+    bool transcription = true;
+    bool translation = true;
+    TextStyle translation_style = text_styles::card_translation;
+    bool examples_and_note = true;
+};
+
+// What the browse screens show of the current card.
+CardView browse_view(const DraveloApp& app);
+
 // Draws `expression` as a card filling a `size` area at the cursor. May change the
 // note of the expression (which saves comments.json at once).
 void draw_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
-               const Labels& labels, WindowShell& shell, ImVec2 size);
+               const Labels& labels, WindowShell& shell, ImVec2 size, const CardView& view);
 
 } // namespace dravelo

@@ -5,30 +5,34 @@
 
 #include <imgui.h>
 
-#include "ui/card.h"
 #include "ui/layout_accent.h"
 #include "ui/layout_math.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
 
-void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell,
-                      const CardColumn& column) {
+void draw_card_area(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
+                    const CardView& view, const Labels& labels, WindowShell& shell, const CardColumn& column) {
     const ImVec2 available = ImGui::GetContentRegionAvail();
     const Size2 area =
         card_area(available.x, available.y, column.card_max_width, column.below_card);
     const ImVec2 size(area.width, area.height);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const ImVec2 at(start.x + std::max(0.0f, (available.x - size.x) / 2), start.y);
-    const Expression expression =
-        app.filtered[app.settings.index]; // the card may change the state it reads
     ImGui::SetCursorScreenPos(at);
-    draw_card(app, expression, layout_accent(app), labels, shell, size);
+    draw_card(app, expression, accent, labels, shell, size, view);
     // The area is what the layout reserved, whatever the card drew inside it.
     ImGui::SetCursorScreenPos(at);
     ImGui::Dummy(size);
     note_item(shell, "card_area");
     space_down(column.space_before_row);
+}
+
+void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell,
+                      const CardColumn& column) {
+    const Expression expression =
+        app.filtered[app.settings.index]; // the card may change the state it reads
+    draw_card_area(app, expression, layout_accent(app), browse_view(app), labels, shell, column);
     draw_navigation_row(app, labels, shell, column.navigation);
 }
 

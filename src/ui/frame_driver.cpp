@@ -14,6 +14,7 @@
 #include "theme/visuals.h"
 #include "ui/fullscreen_layout.h"
 #include "ui/normal_layout.h"
+#include "ui/practice_screen.h"
 #include "ui/side_panel.h"
 
 namespace dravelo {
@@ -54,8 +55,11 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         draw_side_panel(app, labels, shell);
     }
     ImGui::End();
-    if (begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
-                    palette::window_fill))
+    const bool central_open = begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
+                                          palette::window_fill);
+    if (central_open && practising(app))
+        draw_practice_screen(app, labels, shell);
+    else if (central_open)
         draw_normal_layout(app, labels, shell);
     ImGui::End();
 }

@@ -34,14 +34,6 @@ constexpr float search_width_here = 240;
 constexpr float control_gap = metrics::bar_control_gap;
 constexpr float group_gap = metrics::bar_group_gap;
 
-// A button's size: its content plus the button padding, but never below `minimum`.
-ImVec2 at_least(const ButtonContent& content, ImVec2 minimum) {
-    const ImVec2 text = text_size(content.text, content.text_style);
-    const float picture_width = content.picture ? content.picture_size.x + metrics::icon_gap : 0;
-    return {std::max(minimum.x, picture_width + text.x + 2 * metrics::button_padding.x),
-            std::max(minimum.y, text.y + 2 * metrics::button_padding.y)};
-}
-
 ButtonContent exit_content(const Labels& labels, const SvgPicture& arrow) {
     ButtonContent content;
     content.text = labels.exit_button;
@@ -54,7 +46,7 @@ ButtonContent exit_content(const Labels& labels, const SvgPicture& arrow) {
 // A button of the bar, at least `min_width` wide, placed from the left; true when clicked.
 bool bar_button(Row& row, std::string_view id, const ButtonContent& content, float min_width,
                 WindowShell& shell) {
-    const ImVec2 size = at_least(content, ImVec2(min_width, control_height));
+    const ImVec2 size = button_size(content, ImVec2(min_width, control_height));
     place_left(row, size);
     const bool clicked = button(shell, id, content, size);
     note_item(shell, std::string(id) + "_button");
@@ -106,8 +98,8 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     // Each width holds the gaps that come and go with its part.
     const float position =
         text_size(position_text(app.settings.index, app.filtered.size()), text_styles::bar_position).x;
-    const float fixed = at_least(exit, ImVec2(exit_min_width, control_height)).x + gap + control_gap +
-                        at_least(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
+    const float fixed = button_size(exit, ImVec2(exit_min_width, control_height)).x + gap + control_gap +
+                        button_size(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
     float widths[optional_parts];
     widths[keys_hint] = group_gap + keys_hint_width(labels) + gap;
     widths[title] = text_size(labels.title, title_style).x + gap + 24;

@@ -1,5 +1,5 @@
 // The options side panel: logo, language, levels, category, timer, display switches,
-// full-screen, the export of notes and the listening options, from top to bottom.
+// full-screen, practice, the export of notes and the listening options, from top to bottom.
 #include "ui/side_panel.h"
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "ui/language_box.h"
 #include "ui/layout_math.h"
 #include "ui/level_chips.h"
+#include "ui/practice_options.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
@@ -159,6 +160,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
                ImVec2(full_width(), 36)))
         set_fullscreen(app, true);
     note_item(shell, "fullscreen_button");
+    space_down(8);
+    draw_practice_options(app, shell);
     ImGui::Separator();
     space_down(8);
     draw_export(app, labels, shell);

@@ -148,6 +148,13 @@ bool checkbox(std::string_view caption, bool& value) {
     return item.clicked;
 }
 
+ImVec2 button_size(const ButtonContent& content, ImVec2 minimum) {
+    const ImVec2 text = text_size(content.text, content.text_style);
+    const float picture_width = content.picture ? content.picture_size.x + metrics::icon_gap : 0;
+    return {std::max(minimum.x, picture_width + text.x + 2 * metrics::button_padding.x),
+            std::max(minimum.y, text.y + 2 * metrics::button_padding.y)};
+}
+
 bool selectable(std::string_view text, bool selected, ImVec2 size, TextStyle style) {
     const auto [clicked, hovered, active, min, max] = interactive_item(text, "selectable", size);
     ImDrawList* list = ImGui::GetWindowDrawList();

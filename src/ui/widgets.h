@@ -32,6 +32,8 @@ struct ButtonContent {
     ImVec2 picture_size{0, 0};
 };
 bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size = {0, 0});
+// A button's size: its content plus the button padding, but never below `minimum`.
+ImVec2 button_size(const ButtonContent& content, ImVec2 minimum = {0, 0});
 
 // A check box: the box, the icon gap, the caption in the main text colour.
 bool checkbox(std::string_view caption, bool& value);

@@ -192,7 +192,7 @@ class Card : public ::testing::Test {
                 ImGui::SetCursorScreenPos(origin);
                 const Expression shown = app.filtered[app.settings.index];
                 draw_card(app, shown, palette::level_accent(shown.level),
-                          labels_for(app.settings.ui_language), harness.shell, size);
+                          labels_for(app.settings.ui_language), harness.shell, size, browse_view(app));
             },
             mouse, down);
         write_changed_files(app); // as the frame driver does after drawing

@@ -1,0 +1,144 @@
+// Practice: the day's queue over the selection, the card asked, its answer and grade.
+#include "app/practice_mode.h"
+
+#include <algorithm>
+
+#include "app/dravelo_app.h"
+#include "app/selection.h"
+#include "app/speech_requests.h"
+#include "practice/fsrs.h"
+#include "text/unicode.h"
+
+namespace dravelo {
+namespace {
+
+QueueSource queue_source(const DraveloApp& app, Day today) {
+    const PracticeRecord& record = app.practice.record;
+    return {.today = today,
+            .direction = record.direction,
+            .new_per_day = record.new_per_day,
+            .log_size = record.log.size(),
+            .active_levels = app.settings.active_levels,
+            .category = app.selected_category,
+            .search_text = std::string(trim(app.search_text))};
+}
+
+const Expression* find_in_pool(const PracticeMode& practice, std::string_view spanish) {
+    const auto found = std::find_if(practice.pool.begin(), practice.pool.end(),
+                                    [&](const Expression& card) { return card.spanish == spanish; });
+    return found == practice.pool.end() ? nullptr : &*found;
+}
+
+// A card half asked goes back; what was graded stays graded.
+void put_back_current(PracticeMode& practice) {
+    practice.session.current.reset();
+    practice.session.answer_shown = false;
+}
+
+} // namespace
+
+void refresh_practice_queue(DraveloApp& app, Day today) {
+    PracticeMode& practice = app.practice;
+    practice.today = today;
+    QueueSource source = queue_source(app, today);
+    if (practice.queue_source == source)
+        return;
+    const bool same_pool = practice.queue_source &&
+                           practice.queue_source->active_levels == source.active_levels &&
+                           practice.queue_source->category == source.category &&
+                           practice.queue_source->search_text == source.search_text;
+    if (!same_pool)
+        practice.pool = selection_in_catalog_order(app);
+    practice.queue = build_day_queue(practice.record, practice.pool, source.direction, today);
+    practice.done_today = cards_done(practice.record, source.direction, today);
+    practice.queue_source = std::move(source);
+    // A card asked from another selection is no longer part of this one.
+    if (practice.session.current && !find_in_pool(practice, *practice.session.current))
+        put_back_current(practice);
+}
+
+int cards_waiting(const PracticeMode& practice) {
+    return static_cast<int>(practice.queue.due.size() + practice.queue.fresh.size());
+}
+
+bool practising(const DraveloApp& app) {
+    return app.practice.open && !app.fullscreen;
+}
+
+bool practice_phrase_shown(const PracticeMode& practice) {
+    return practice.session.current &&
+           (practice.session.answer_shown || practice.record.direction == Direction::spanish_to_english);
+}
+
+void open_practice(DraveloApp& app) {
+    app.practice.open = true;
+}
+
+void close_practice(DraveloApp& app) {
+    app.practice.open = false;
+    put_back_current(app.practice);
+}
+
+const Expression* current_practice_card(DraveloApp& app) {
+    PracticeMode& practice = app.practice;
+    if (!practice.session.current) {
+        const std::optional<std::size_t> next = next_card(practice.session, practice.queue, practice.pool);
+        if (!next)
+            return nullptr;
+        practice.session.current = practice.pool[*next].spanish;
+        practice.session.answer_shown = false;
+        app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
+    }
+    return find_in_pool(practice, *practice.session.current);
+}
+
+void show_answer(DraveloApp& app) {
+    if (!app.practice.session.current || app.practice.session.answer_shown)
+        return;
+    app.practice.session.answer_shown = true;
+    app.card_changed_at = app.frame_time;
+}
+
+void grade_answer(DraveloApp& app, Grade grade) {
+    PracticeMode& practice = app.practice;
+    if (!practice.session.current || !practice.session.answer_shown)
+        return;
+    grade_current(practice.session, practice.record, grade, practice.today);
+    practice.record_changed = true;
+    refresh_practice_queue(app, practice.today);
+}
+
+void set_practice_direction(DraveloApp& app, Direction direction) {
+    PracticeMode& practice = app.practice;
+    if (practice.record.direction == direction)
+        return;
+    practice.record.direction = direction;
+    practice.record_changed = true;
+    // Cards graded Again in one direction wait only in that one.
+    practice.session = PracticeSession{};
+    refresh_practice_queue(app, practice.today);
+}
+
+int interval_after(const PracticeMode& practice, const Expression& card, Grade grade) {
+    const auto found = practice.record.cards.find(card.spanish);
+    const std::optional<CardMemory> memory =
+        found == practice.record.cards.end() ? std::nullopt : memory_in(found->second, practice.record.direction);
+    return graded_card(memory, grade, practice.today).due - practice.today;
+}
+
+void apply_practice_keys(DraveloApp& app, const FrameInput& input) {
+    if (input.widget_had_focus)
+        return; // typing belongs to the focused field
+    if (input.keys.escape) {
+        close_practice(app);
+        return;
+    }
+    if (input.keys.p && practice_phrase_shown(app.practice))
+        request_speech(app, *app.practice.session.current);
+    if (input.keys.space)
+        show_answer(app);
+    else if (input.keys.digit >= 1 && input.keys.digit <= 4)
+        grade_answer(app, static_cast<Grade>(input.keys.digit));
+}
+
+} // namespace dravelo

@@ -1,0 +1,82 @@
+// The practice screen's state and what its controls and keys do to it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frame_input.h"
+#include "data/expression.h"
+#include "data/level.h"
+#include "files/file_io.h"
+#include "practice/practice_queue.h"
+#include "practice/practice_record.h"
+#include "practice/practice_session.h"
+
+namespace dravelo {
+
+struct DraveloApp;
+
+// What the day's queue was built from: any change calls for a new one.
+struct QueueSource {
+    Day today = 0;
+    Direction direction = Direction::spanish_to_english;
+    int new_per_day = 0;
+    std::size_t log_size = 0;
+    std::vector<Level> active_levels;
+    std::optional<std::string> category;
+    std::string search_text;
+
+    bool operator==(const QueueSource&) const = default;
+};
+
+struct PracticeMode {
+    bool open = false; // the practice screen takes the central area
+    PracticeRecord record;
+    PracticeSession session;
+    // The browse screen's selection in catalog order, and the day's queue over it.
+    std::vector<Expression> pool;
+    DayQueue queue;
+    int done_today = 0; // distinct cards graded today in the direction practised
+    std::optional<QueueSource> queue_source; // none: never built
+    Day today = 0;
+    bool record_changed = false; // in this frame: saved after drawing
+    std::optional<WriteFailure> save_failure;
+    DataFile file;
+};
+
+// Keeps the pool and the day's queue in step with the selection, the record and the
+// day; cheap when nothing changed.
+void refresh_practice_queue(DraveloApp& app, Day today);
+
+// Cards still to be asked today: due, then new within the day's limit.
+int cards_waiting(const PracticeMode& practice);
+
+// The practice screen is shown: open, in the normal layout.
+bool practising(const DraveloApp& app);
+
+// Whether the phrase of the card asked can be seen, so that it may be heard.
+bool practice_phrase_shown(const PracticeMode& practice);
+
+void open_practice(DraveloApp& app);
+void close_practice(DraveloApp& app);
+
+// The card asked now, choosing the next one when none is; none when all are done.
+const Expression* current_practice_card(DraveloApp& app);
+
+void show_answer(DraveloApp& app);
+
+// Grades the card shown with its answer; the record is saved after drawing.
+void grade_answer(DraveloApp& app, Grade grade);
+
+// Switches the direction; a card half asked is put back.
+void set_practice_direction(DraveloApp& app, Direction direction);
+
+// The days until the card would be due again after `grade`.
+int interval_after(const PracticeMode& practice, const Expression& card, Grade grade);
+
+// Space, 1 to 4, P and Escape on the practice screen (not while a field is typed in).
+void apply_practice_keys(DraveloApp& app, const FrameInput& input);
+
+} // namespace dravelo

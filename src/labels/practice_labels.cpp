@@ -1,0 +1,100 @@
+// The practice texts.
+#include "labels/practice_labels.h"
+
+#include <cmath>
+
+namespace dravelo {
+
+PracticeLabels practice_labels_for(UILanguage language) {
+    if (language == UILanguage::Spanish)
+        return {.practice_button = "Practicar",
+                .new_per_day = "Nuevas por día",
+                .title = "Práctica",
+                .due = "Pendientes",
+                .fresh = "Nuevas",
+                .done = "Hechas",
+                .spanish_to_english = "Español → Inglés",
+                .english_to_spanish = "Inglés → Español",
+                .exit_button = "Salir",
+                .show_answer = "Mostrar respuesta",
+                .again = "Otra vez",
+                .hard = "Difícil",
+                .good = "Bien",
+                .easy = "Fácil",
+                .all_done = "Todo hecho por ahora",
+                .next_due = "Próxima tarjeta",
+                .nothing_scheduled = "Ninguna tarjeta de la selección está programada.",
+                .forecast_heading = "Próximos 14 días",
+                .retention_heading = "Últimos 30 días",
+                .no_reviews_yet = "Aún no hay repasos.",
+                .empty_selection = "No hay tarjetas en la selección.",
+                .keys_hint_front = "Espacio: mostrar respuesta · Esc: salir",
+                .keys_hint_back = "1–4: calificar · Esc: salir"};
+    return {.practice_button = "Practice",
+            .new_per_day = "New per day",
+            .title = "Practice",
+            .due = "Due",
+            .fresh = "New",
+            .done = "Done",
+            .spanish_to_english = "Spanish → English",
+            .english_to_spanish = "English → Spanish",
+            .exit_button = "Exit",
+            .show_answer = "Show answer",
+            .again = "Again",
+            .hard = "Hard",
+            .good = "Good",
+            .easy = "Easy",
+            .all_done = "All done for now",
+            .next_due = "Next card",
+            .nothing_scheduled = "No card of the selection is scheduled.",
+            .forecast_heading = "Next 14 days",
+            .retention_heading = "Last 30 days",
+            .no_reviews_yet = "No reviews yet.",
+            .empty_selection = "No cards in the selection.",
+            .keys_hint_front = "Space: show answer · Esc: leave",
+            .keys_hint_back = "1–4: grade · Esc: leave"};
+}
+
+std::string practice_button_text(UILanguage language, int waiting) {
+    return std::string(practice_labels_for(language).practice_button) + " · " + std::to_string(waiting);
+}
+
+std::string practice_counts_text(UILanguage language, int due, int fresh, int done) {
+    const PracticeLabels labels = practice_labels_for(language);
+    return std::string(labels.due) + " " + std::to_string(due) + " · " + std::string(labels.fresh) + " " +
+           std::to_string(fresh) + " · " + std::string(labels.done) + " " + std::to_string(done);
+}
+
+std::string grade_button_text(UILanguage language, Grade grade, int interval_days) {
+    const PracticeLabels labels = practice_labels_for(language);
+    switch (grade) {
+    case Grade::again:
+        return std::string(labels.again) + " · 10 min";
+    case Grade::hard:
+        return std::string(labels.hard) + " · " + std::to_string(interval_days) + " d";
+    case Grade::good:
+        return std::string(labels.good) + " · " + std::to_string(interval_days) + " d";
+    case Grade::easy:
+        break;
+    }
+    return std::string(labels.easy) + " · " + std::to_string(interval_days) + " d";
+}
+
+std::string next_due_text(UILanguage language, Day next_due, Day today) {
+    const bool spanish = language == UILanguage::Spanish;
+    const std::string lead = std::string(practice_labels_for(language).next_due) + ": ";
+    const int days = next_due - today;
+    if (days <= 1)
+        return lead + (spanish ? "mañana" : "tomorrow");
+    return lead + (spanish ? "en " : "in ") + std::to_string(days) + (spanish ? " días" : " days");
+}
+
+std::string retention_text(UILanguage language, double share, int reviews) {
+    const bool spanish = language == UILanguage::Spanish;
+    const long percent = std::lround(share * 100);
+    return std::to_string(percent) + (spanish ? " % recordadas · " : " % remembered · ") +
+           std::to_string(reviews) + (spanish ? (reviews == 1 ? " repaso" : " repasos")
+                                              : (reviews == 1 ? " review" : " reviews"));
+}
+
+} // namespace dravelo
