@@ -23,6 +23,7 @@
 #include "ui/language_box.h"
 #include "ui/layout_math.h"
 #include "ui/level_chips.h"
+#include "ui/overlay_scroll_bar.h"
 #include "ui/practice_options.h"
 #include "ui/widgets.h"
 
@@ -30,6 +31,7 @@ namespace dravelo {
 namespace {
 
 constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
+constexpr float overlay_scroll_bar_gap = 3; // inside the panel's 16-point margin
 
 void section_heading(std::string_view text, std::string_view name, WindowShell& shell) {
     label(text, text_styles::section_heading, palette::text_secondary);
@@ -189,10 +191,15 @@ void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell) 
     space_down(12);
     // The logo stays put; everything below it scrolls.
     const float height = side_scroll_height(ImGui::GetContentRegionAvail().y);
-    if (ImGui::BeginChild("options_scroll", ImVec2(0, height)))
+    // Its bar sits in the panel's margin, so the controls keep their width when it scrolls.
+    ScrollExtent extent;
+    if (ImGui::BeginChild("options_scroll", ImVec2(0, height), false, ImGuiWindowFlags_NoScrollbar)) {
         draw_scroll_content(app, labels, shell);
+        extent = current_scroll_extent();
+    }
     ImGui::EndChild();
     note_item(shell, "options_scroll");
+    draw_overlay_scroll_bar(extent, overlay_scroll_bar_gap, shell);
 }
 
 } // namespace dravelo

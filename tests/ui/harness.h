@@ -71,6 +71,7 @@ class Harness {
     FakeSpeech speech;
     double time = 1.0;
     double frame_seconds = 1.0 / 60.0;
+    Day today = 20'802; // 2026-12-15, the local day every frame is drawn on
 
     // A display `display` points large, `pixel_scale` framebuffer pixels a point.
     explicit Harness(ImVec2 display = ImVec2(1200, 800), float pixel_scale = 1) {
@@ -99,6 +100,7 @@ class Harness {
         io.DeltaTime = static_cast<float>(frame_seconds);
         time += frame_seconds;
         input.time = time;
+        input.today = today;
         input.widget_had_focus = widget_had_focus_;
         // The shell remembers only what this frame noted and requested, so that long
         // runs do not pile up requests and absent controls stay absent.

@@ -1,0 +1,320 @@
+// The practice screens through real frames: the way in, both sides of a card in both
+// directions, grades by click and by key, the day's summary, and what is saved.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/selection.h"
+#include "practice/calendar_day.h"
+#include "practice/practice_file.h"
+#include "settings/settings_reader.h"
+#include "theme/palette.h"
+#include "theme/text_styles.h"
+#include "ui/screen.h"
+
+namespace dravelo {
+namespace {
+
+using testing::glyphs_in;
+using testing::read_text;
+using testing::Screen;
+using testing::text_in;
+using testing::without_spaces;
+
+constexpr const char* grade_buttons[] = {"grade_again", "grade_hard", "grade_good", "grade_easy"};
+
+class Practice : public ::testing::Test {
+  protected:
+    Screen screen;
+
+    void SetUp() override {
+        screen.frame(); // windows exist from the second frame on, so clicks land
+    }
+
+    DraveloApp& app() { return screen.app; }
+    const PracticeMode& practice() { return screen.app.practice; }
+    Day today() const { return screen.harness.today; }
+
+    std::string text_of(const std::string& name) { return text_in(screen.control(name)); }
+
+    // A frame in which `key` is pressed: ' ' for Space, '1' to '4', 'e' for Escape, or an arrow.
+    void press(char key) {
+        FrameInput input;
+        input.keys.space = key == ' ';
+        input.keys.escape = key == 'e';
+        input.keys.right = key == '>';
+        input.keys.digit = key >= '1' && key <= '4' ? key - '0' : 0;
+        screen.frame(input);
+        screen.frame(); // what the key changed, drawn
+    }
+
+    void open() {
+        screen.click("practice_button");
+        screen.frame();
+    }
+
+    const std::string& asked() { return *practice().session.current; }
+
+    PracticeRecord saved() { return parse_practice(read_text(screen.dir / "practice.json")).value(); }
+};
+
+TEST_F(Practice, TheButtonCountsTheCardsWaitingAndOpensTheScreen) {
+    EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 5"));
+    EXPECT_FALSE(screen.has("practice_title"));
+    open();
+    for (const char* name : {"practice_title", "practice_counts", "spanish_to_english", "english_to_spanish",
+                             "practice_exit", "show_answer", "card"})
+        EXPECT_TRUE(screen.has(name)) << name;
+    for (const char* name : {"previous_button", "next_button", "search_field", "progress_bar"})
+        EXPECT_FALSE(screen.has(name)) << name << " belongs to browsing";
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
+    EXPECT_EQ(asked(), "uno") << "new cards come in catalog order";
+    EXPECT_FALSE(std::filesystem::exists(screen.dir / "practice.json")) << "nothing is written before a grade";
+}
+
+TEST_F(Practice, TheFrontHidesTheAnswerInEitherDirection) {
+    struct Case {
+        Direction direction;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {{Direction::spanish_to_english, "card_phrase", "card_translation"},
+                 {Direction::english_to_spanish, "card_translation", "card_phrase"}};
+    for (const Case& c : cases) {
+        app().practice.record.direction = c.direction;
+        open();
+        EXPECT_TRUE(screen.has(c.shown)) << c.shown;
+        EXPECT_FALSE(screen.has(c.hidden)) << c.hidden;
+        EXPECT_FALSE(screen.has("note_editor"));
+        EXPECT_FALSE(screen.has("grade_good")) << "grades only count from the back";
+        if (c.direction == Direction::english_to_spanish) // the meaning asked for is drawn as large as a phrase
+            for (const auto& glyph : glyphs_in(screen.control("card_translation")))
+                EXPECT_EQ(glyph.size, text_styles::practice_prompt.size);
+        press('3');
+        EXPECT_TRUE(practice().record.log.empty()) << "a grade key on the front does nothing";
+        screen.click("practice_exit");
+    }
+}
+
+TEST_F(Practice, ShowAnswerByClickOrSpaceShowsTheWholeCardAndTheGrades) {
+    for (const bool by_key : {false, true}) {
+        app().settings.show_translation = false; // the back shows it all the same
+        open();
+        if (by_key)
+            press(' ');
+        else
+            screen.click("show_answer");
+        for (const char* name : {"card_phrase", "card_translation", "note_editor"})
+            EXPECT_TRUE(screen.has(name)) << name;
+        for (const char* name : grade_buttons)
+            EXPECT_TRUE(screen.has(name)) << name;
+        EXPECT_FALSE(screen.has("show_answer"));
+        screen.click("practice_exit");
+    }
+}
+
+TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
+    open();
+    press(' ');
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · 10 min"));
+    EXPECT_EQ(text_of("grade_hard"), without_spaces("Hard · 1 d"));
+    EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 3 d"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 15 d"));
+    const float width = screen.control("grade_again").GetWidth();
+    for (const char* name : grade_buttons)
+        EXPECT_FLOAT_EQ(screen.control(name).GetWidth(), width) << name;
+    EXPECT_NEAR(screen.control("grade_again").Min.x - screen.control("card").Min.x,
+                screen.control("card").Max.x - screen.control("grade_easy").Max.x, 1)
+        << "the row is centred under the card";
+}
+
+TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
+    struct Case {
+        const char* button;
+        char key;
+        Grade grade;
+        int interval;
+    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 3},
+                 {"grade_easy", '4', Grade::easy, 15}};
+    for (const Case& c : cases) {
+        for (const bool by_key : {false, true}) {
+            std::filesystem::remove(screen.dir / "practice.json");
+            app().practice.record = PracticeRecord{};
+            app().practice.session = PracticeSession{};
+            open();
+            press(' ');
+            const std::string card = asked();
+            if (by_key)
+                press(c.key);
+            else
+                screen.click(c.button);
+            const PracticeRecord record = saved();
+            ASSERT_EQ(record.log.size(), 1u) << c.button;
+            EXPECT_EQ(record.log[0].grade, c.grade);
+            EXPECT_EQ(record.log[0].spanish, card);
+            EXPECT_EQ(record.log[0].date, today());
+            const CardMemory memory = *record.cards.at(card).spanish_to_english;
+            EXPECT_EQ(memory.due, today() + c.interval) << c.button;
+            EXPECT_EQ(record, practice().record) << "what is saved is what is in memory";
+            EXPECT_NE(asked(), card) << "the next card is asked";
+            EXPECT_FALSE(practice().session.answer_shown);
+            EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
+            screen.click("practice_exit");
+        }
+    }
+}
+
+TEST_F(Practice, AgainBringsTheCardBackAfterThreeOthers) {
+    open();
+    std::vector<std::string> order;
+    for (int i = 0; i < 5; ++i) {
+        press(' ');
+        order.push_back(asked());
+        press(i == 0 ? '1' : '3');
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"uno", "dos", "tres", "cuatro", "uno"}));
+    EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today()) << "due again today";
+}
+
+TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
+    open();
+    for (int i = 0; i < 5; ++i) {
+        press(' ');
+        press('3'); // every card due in three days
+    }
+    for (const char* name : {"practice_all_done", "practice_next_due", "forecast_chart", "practice_retention"})
+        EXPECT_TRUE(screen.has(name)) << name;
+    EXPECT_EQ(text_of("practice_all_done"), without_spaces("All done for now"));
+    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 3 days"));
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("No reviews yet."));
+    EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
+    // Bars share one base line; only the third day's has a height, the chart's whole.
+    const float base = screen.control("forecast_bar_1").Max.y;
+    for (int day = 1; day <= 14; ++day) {
+        const ImRect bar = screen.control("forecast_bar_" + std::to_string(day));
+        EXPECT_FLOAT_EQ(bar.Max.y, base) << day;
+        EXPECT_FLOAT_EQ(bar.GetHeight(), day == 3 ? 120.0f : 0.0f) << day;
+        EXPECT_TRUE(screen.control("forecast_chart").Contains(ImVec2(bar.GetCenter().x, base - 1))) << day;
+    }
+    EXPECT_TRUE(screen.painted(screen.control("forecast_bar_3"), palette::accent));
+}
+
+TEST_F(Practice, RetentionCountsReviewsOfTheLastThirtyDays) {
+    PracticeRecord& record = app().practice.record;
+    const struct {
+        int days_ago;
+        Grade grade;
+        int elapsed;
+    } log[] = {{40, Grade::again, 3}, {20, Grade::good, 4}, {10, Grade::again, 2}, {2, Grade::easy, 6},
+               {1, Grade::hard, 0}, {0, Grade::good, 0}};
+    for (const auto& line : log)
+        record.log.push_back({today() - line.days_ago, "uno", Direction::spanish_to_english, line.grade, line.elapsed});
+    // No card of the selection left to ask: every one is due later.
+    for (const Expression& card : testing::numbers())
+        record.cards[card.spanish].spanish_to_english = CardMemory{5, 5, today(), today() + 5, 1, 0};
+    open();
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("67 % remembered · 3 reviews"));
+    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 5 days"));
+}
+
+TEST_F(Practice, EscapeAndExitLeaveWithoutMovingTheBrowseCard) {
+    app().settings.index = 2;
+    app().last_index = 2;
+    for (const bool by_key : {false, true}) {
+        open();
+        press('>'); // the browse keys do nothing while practising
+        press(' ');
+        if (by_key)
+            press('e');
+        else
+            screen.click("practice_exit");
+        EXPECT_FALSE(practice().open);
+        EXPECT_TRUE(screen.has("next_button"));
+        EXPECT_EQ(app().settings.index, 2u);
+        EXPECT_FALSE(practice().session.current) << "the half-asked card is put back";
+    }
+    EXPECT_EQ(parse_settings(read_text(screen.dir / "settings.json")), app().settings);
+}
+
+TEST_F(Practice, TheDirectionSwitchKeepsEachDirectionApart) {
+    open();
+    press(' ');
+    press('3'); // "uno", Spanish to English
+    screen.click("english_to_spanish");
+    screen.frame();
+    EXPECT_EQ(practice().record.direction, Direction::english_to_spanish);
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
+    EXPECT_EQ(asked(), "uno") << "new again in this direction";
+    EXPECT_EQ(saved().direction, Direction::english_to_spanish) << "the choice is kept";
+    screen.click("spanish_to_english");
+    screen.frame();
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
+}
+
+TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
+    EXPECT_FALSE(screen.has("new_per_day_slider"));
+    open();
+    EXPECT_TRUE(screen.has("new_per_day_slider"));
+    EXPECT_GT(screen.control("new_per_day_slider").Min.y, screen.control("practice_button").Max.y);
+    // Dragged past either end of its rail, the slider gives its least and its most.
+    const ImRect slider = screen.control("new_per_day_slider");
+    screen.drag(ImVec2(slider.Max.x - 1, slider.GetCenter().y), ImVec2(slider.Min.x - 40, slider.GetCenter().y));
+    screen.frame();
+    EXPECT_EQ(practice().record.new_per_day, 0);
+    EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 0 · Done 0"));
+    EXPECT_TRUE(screen.has("practice_all_done"));
+    EXPECT_EQ(saved().new_per_day, 0);
+    screen.drag(ImVec2(slider.Min.x + 1, slider.GetCenter().y), ImVec2(slider.Max.x + 40, slider.GetCenter().y));
+    screen.frame();
+    EXPECT_EQ(practice().record.new_per_day, max_new_per_day);
+}
+
+TEST_F(Practice, KeysTypedIntoTheNoteAreNotGrades) {
+    open();
+    press(' ');
+    screen.harness.pretend_focus(true);
+    press('3');
+    screen.harness.pretend_focus(true);
+    press('e');
+    EXPECT_TRUE(practice().record.log.empty());
+    EXPECT_TRUE(practice().open);
+}
+
+TEST_F(Practice, TextsFollowTheInterfaceLanguage) {
+    app().settings.ui_language = UILanguage::Spanish;
+    screen.frame();
+    EXPECT_EQ(text_of("practice_button"), without_spaces("Practicar · 5"));
+    open();
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Pendientes 0 · Nuevas 5 · Hechas 0"));
+    EXPECT_EQ(text_of("show_answer"), without_spaces("Mostrar respuesta"));
+    press(' ');
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Otra vez · 10 min"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Fácil · 15 d"));
+}
+
+TEST_F(Practice, AnEmptySelectionSaysSo) {
+    app().search_text = "zzz";
+    apply_filter(app());
+    open();
+    EXPECT_EQ(text_of("practice_message"), without_spaces("No cards in the selection."));
+    EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
+}
+
+TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
+    const std::filesystem::path folder = screen.dir / "gone";
+    app().practice.file = DataFile{folder / "practice.json", false};
+    open();
+    press(' ');
+    press('3');
+    EXPECT_EQ(text_of("practice_not_saved"), without_spaces("Practice not saved: the folder is gone"));
+    EXPECT_EQ(practice().record.log.size(), 1u) << "the grade stays in memory";
+    std::filesystem::create_directory(folder);
+    press(' ');
+    press('3');
+    EXPECT_FALSE(screen.has("practice_not_saved"));
+    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
+}
+
+} // namespace
+} // namespace dravelo
