@@ -87,9 +87,10 @@ TEST_F(Practice, TheFrontHidesTheAnswerInEitherDirection) {
         EXPECT_FALSE(screen.has(c.hidden)) << c.hidden;
         EXPECT_FALSE(screen.has("note_editor"));
         EXPECT_FALSE(screen.has("grade_good")) << "grades only count from the back";
-        if (c.direction == Direction::english_to_spanish) // the meaning asked for is drawn as large as a phrase
+        if (c.direction == Direction::english_to_spanish) { // the meaning asked for is as large as a phrase
             for (const auto& glyph : glyphs_in(screen.control("card_translation")))
                 EXPECT_EQ(glyph.size, text_styles::practice_prompt.size);
+        }
         press('3');
         EXPECT_TRUE(practice().record.log.empty()) << "a grade key on the front does nothing";
         screen.click("practice_exit");
