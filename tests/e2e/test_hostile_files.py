@@ -1,4 +1,4 @@
-"""The real program started on damaged settings and notes files.
+"""The real program started on damaged settings, notes and practice files.
 
 Whatever it finds, it has to open its window on the card, keep the damaged file
 under a "<name>.corrupt-<UTC stamp>" name before its first write replaces it,
@@ -12,6 +12,7 @@ them anyway; the unreadable file runs for any other user.
 """
 
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -34,6 +35,7 @@ STATUS_TEXT = (0x78, 0x78, 0x8C)
 # Window coordinates, checked against screenshots of the 1200x800 window.
 CARD_ROW = [(x, 300) for x in range(400, 1001, 10)]
 EXPORT_BUTTON = (120, 645)
+PRACTICE_BUTTON = (120, 647)
 # Under the export button, above the separator of the listening options below it.
 STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(662, 680)]
 CARD_INSIDE = (700, 500)
@@ -127,11 +129,12 @@ VALID_SETTINGS = settings_with_index(7).encode()
 @dataclass(frozen=True)
 class Case:
     name: str
-    file: str  # "settings.json" or "comments.json"
+    file: str  # "settings.json", "comments.json" or "practice.json"
     make: Callable
     kept: bool = True  # the entry is unloadable and must be set aside
     settings_after: str = DEFAULT_SETTINGS
     type_note: bool = False
+    grade: bool = False  # practise one card, which saves practice.json
     root_reads_it: bool = False
     suffix: str = ""
 
@@ -163,6 +166,12 @@ CASES = (
     Case("notes: 100,000 nested brackets", "comments.json",
          content(b'{"notes": {"Hola": ' + b"[" * 100_000 + b"]" * 100_000 + b"}}")),
     Case("notes: a directory", "comments.json", directory, type_note=True),
+    Case("practice: truncated JSON", "practice.json",
+         content(b'{\n  "version": 1,\n  "new_per_day": 10,\n  "direc'), grade=True),
+    Case("practice: 50 MB, never closed", "practice.json",
+         unclosed(b'{"version": 1, "log": [', b'{"date": "2026-01-01", "grade": 3}, '), grade=True),
+    Case("practice: 100,000 nested brackets", "practice.json",
+         content(b'{"version": 1, "cards": ' + b"[" * 100_000 + b"]" * 100_000 + b"}"), grade=True),
 )
 
 
@@ -278,6 +287,13 @@ class HostileFiles(unittest.TestCase):
         run.xdotool("click", "1")
         run.xdotool("type", TYPED_LETTER)
 
+    def grade_first_card(self, run):
+        """Opens practice, shows the first card's answer and grades it Good."""
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, PRACTICE_BUTTON))
+        run.xdotool("click", "1")
+        run.press("space")
+        run.press("3")
+
     def test_damaged_files(self):
         for case in CASES:
             with self.subTest(case.name):
@@ -297,6 +313,11 @@ class HostileFiles(unittest.TestCase):
             self.type_note(run)
             saved = lambda: path.is_file() and path.read_text() == NOTES_AFTER_TYPING  # noqa: E731
             self.assertTrue(wait_for(saved, STEP_TIMEOUT), "the typed note was not saved")
+        if case.grade:
+            self.grade_first_card(run)
+            # Practice started empty: the one grade is the whole log.
+            saved = lambda: path.is_file() and len(json.loads(path.read_text())["log"]) == 1  # noqa: E731
+            self.assertTrue(wait_for(saved, STEP_TIMEOUT), "the grade was not saved")
         finished = utc_now() + timedelta(seconds=1)  # stamps have whole seconds
         self.finish(run, watched_before, watched)
         after = describe(run.directory)[1]
@@ -306,12 +327,11 @@ class HostileFiles(unittest.TestCase):
                         after.get("settings.json"))
         self.assertEqual(settings.read_text(encoding="utf-8"), case.settings_after)
         expected = {"settings.json"}
-        if case.file == "comments.json" and case.type_note:
-            expected |= {"comments.json",
-                         self.assert_kept(case.file, before, after, started, finished, case.suffix)}
+        if case.type_note or case.grade:
+            expected |= {case.file, self.assert_kept(case.file, before, after, started, finished, case.suffix)}
         elif case.file == "settings.json" and case.kept:
             expected.add(self.assert_kept(case.file, before, after, started, finished, case.suffix))
-        # Everything else, an unloadable notes file nobody typed into included, stays as it was.
+        # Everything else, an unloadable file nothing was saved into included, stays as it was.
         self.assert_changed(before, after, expected)
 
     def test_export_that_cannot_be_written(self):
