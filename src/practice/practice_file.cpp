@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "files/data_record.h"
+#include "practice/calendar_day.h"
 #include "json/json_tree.h"
 #include "json/json_write.h"
-#include "practice/calendar_day.h"
 
 namespace dravelo {
 namespace {
@@ -26,7 +26,8 @@ constexpr std::string_view english_to_spanish = "english_to_spanish";
 
 // A whole number from 0 to `most`, written without a fraction or an exponent.
 std::optional<int> parse_count(const JsonNode& node, std::uint64_t most) {
-    if (node.kind != JsonKind::integer || (node.negative && node.magnitude != 0) || node.magnitude > most)
+    if (node.kind != JsonKind::integer || (node.negative && node.magnitude != 0) ||
+        node.magnitude > most)
         return std::nullopt;
     return static_cast<int>(node.magnitude);
 }
@@ -66,8 +67,8 @@ std::optional<Direction> parse_direction(const JsonNode& node) {
 
 // record_fields also takes an array of the values in order; practice.json has only
 // ever been written as objects, so an array is refused before it gets there.
-std::optional<std::vector<const JsonNode*>> object_fields(const JsonNode& node,
-                                                          std::initializer_list<std::string_view> names) {
+std::optional<std::vector<const JsonNode*>>
+object_fields(const JsonNode& node, std::initializer_list<std::string_view> names) {
     if (node.kind != JsonKind::object)
         return std::nullopt;
     return record_fields(node, names);
@@ -84,8 +85,9 @@ std::optional<CardMemory> parse_memory(const JsonNode& node) {
     const auto last_review = parse_date(*f[2]);
     const auto due = parse_date(*f[3]);
     const auto reviews = parse_count(*f[4], max_count);
-    if (!stability || !(*stability > 0) || !difficulty || !(*difficulty >= 1 && *difficulty <= 10) ||
-        !last_review || !due || *due < *last_review || !reviews || *reviews < 1)
+    if (!stability || !(*stability > 0) || !difficulty ||
+        !(*difficulty >= 1 && *difficulty <= 10) || !last_review || !due || *due < *last_review ||
+        !reviews || *reviews < 1)
         return std::nullopt;
     const auto lapses = parse_count(*f[5], static_cast<std::uint64_t>(*reviews));
     if (!lapses)
@@ -113,7 +115,8 @@ std::optional<CardDirections> parse_card(const JsonNode& node) {
 }
 
 std::optional<ReviewLogEntry> parse_log_entry(const JsonNode& node) {
-    const auto fields = object_fields(node, {"date", "spanish", "direction", "grade", "elapsed_days"});
+    const auto fields =
+        object_fields(node, {"date", "spanish", "direction", "grade", "elapsed_days"});
     if (!fields)
         return std::nullopt;
     const auto& f = *fields;
@@ -201,7 +204,8 @@ void append_log_entry(std::string& out, const ReviewLogEntry& entry) {
 std::size_t expected_size(const PracticeRecord& record) {
     std::size_t size = 128;
     for (const auto& [spanish, card] : record.cards)
-        size += spanish.size() + 32 + 160 * (card.spanish_to_english.has_value() + card.english_to_spanish.has_value());
+        size += spanish.size() + 32 +
+                160 * (card.spanish_to_english.has_value() + card.english_to_spanish.has_value());
     for (const ReviewLogEntry& entry : record.log)
         size += entry.spanish.size() + 120;
     return size;
@@ -214,7 +218,8 @@ std::optional<PracticeRecord> parse_practice(std::string_view text) {
     // A key written twice leaves unclear what was meant, even one that is not read.
     if (!root || !keys_unique(*root))
         return std::nullopt;
-    const auto fields = object_fields(*root, {"version", "new_per_day", "direction", "cards", "log"});
+    const auto fields =
+        object_fields(*root, {"version", "new_per_day", "direction", "cards", "log"});
     if (!fields)
         return std::nullopt;
     const auto& f = *fields;
@@ -263,7 +268,8 @@ std::string format_practice(const PracticeRecord& record) {
         append_json_string(out, spanish);
         out += ": {";
         bool first_direction = true;
-        for (const Direction direction : {Direction::spanish_to_english, Direction::english_to_spanish}) {
+        for (const Direction direction :
+             {Direction::spanish_to_english, Direction::english_to_spanish}) {
             if (const auto& memory = memory_in(card, direction)) {
                 out += first_direction ? "\n" : ",\n";
                 first_direction = false;
