@@ -7,8 +7,12 @@
 namespace dravelo {
 namespace {
 
-constexpr int first_year = 0;
-constexpr int last_year = 9999;
+// The first and last days written, checked as days: <chrono>'s year holds only
+// -32767..32767, so the year of a day far outside them would not be its own.
+constexpr Day first_written = static_cast<Day>(
+    std::chrono::sys_days(std::chrono::year(0) / 1 / 1).time_since_epoch().count());
+constexpr Day last_written = static_cast<Day>(
+    std::chrono::sys_days(std::chrono::year(9999) / 12 / 31).time_since_epoch().count());
 
 // The value of `count` decimal digits at `text`, or -1 when one is not a digit.
 int digits(std::string_view text, std::size_t at, std::size_t count) {
@@ -37,13 +41,12 @@ Day day_of(std::chrono::year_month_day date) {
 } // namespace
 
 std::string format_day(Day day) {
-    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
-    const int year = static_cast<int>(date.year());
-    if (year < first_year || year > last_year)
+    if (day < first_written || day > last_written)
         return {};
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
     std::string out;
     out.reserve(10);
-    append_digits(out, year, 4);
+    append_digits(out, static_cast<int>(date.year()), 4);
     out += '-';
     append_digits(out, static_cast<int>(static_cast<unsigned>(date.month())), 2);
     out += '-';
@@ -72,9 +75,10 @@ Day local_day(std::chrono::system_clock::time_point moment) {
     std::tm local{};
     if (::localtime_r(&seconds, &local) == nullptr)
         return day_of(std::chrono::floor<std::chrono::days>(moment)); // UTC, failing the zone
-    return day_of(std::chrono::year_month_day{
-        std::chrono::year(local.tm_year + 1900), std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-        std::chrono::day(static_cast<unsigned>(local.tm_mday))});
+    return day_of(
+        std::chrono::year_month_day{std::chrono::year(local.tm_year + 1900),
+                                    std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                    std::chrono::day(static_cast<unsigned>(local.tm_mday))});
 }
 
 } // namespace dravelo
