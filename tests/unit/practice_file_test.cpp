@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "practice/calendar_day.h"
 #include "practice/practice_file.h"
@@ -164,6 +165,34 @@ TEST(PracticeFormat, OddNumbersAndKeysReadBackExactlyAndRewriteByteIdentical) {
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, record);
     EXPECT_EQ(format_practice(*again), text);
+}
+
+TEST(PracticeFormat, ValuesWithoutAWrittenFormAreWrittenSoTheReaderRefusesThem) {
+    // 65,600 years on (164 cycles of 400 years): a year kept in 16 bits reads as 2090.
+    const Day wrapping = day("2026-12-15") + 164 * 146'097;
+    struct Case {
+        const char* name;
+        Day day;
+        double stability;
+        const char* written;
+    } cases[] = {
+        {"the day before 0000-01-01", day("0000-01-01") - 1, 1, R"("last_review": "")"},
+        {"the day after 9999-12-31", day("9999-12-31") + 1, 1, R"("last_review": "")"},
+        {"a year past 16 bits", wrapping, 1, R"("last_review": "")"},
+        {"the last int", std::numeric_limits<int>::max(), 1, R"("last_review": "")"},
+        {"the first int", std::numeric_limits<int>::min(), 1, R"("last_review": "")"},
+        {"infinite stability", day("2026-12-15"), std::numeric_limits<double>::infinity(),
+         R"("stability": null)"},
+        {"stability not a number", day("2026-12-15"), std::numeric_limits<double>::quiet_NaN(),
+         R"("stability": null)"},
+    };
+    for (const Case& c : cases) {
+        PracticeRecord record;
+        record.cards["Hola"].spanish_to_english = CardMemory{c.stability, 5, c.day, c.day, 1, 0};
+        const std::string text = format_practice(record);
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.name << "\n" << text;
+        EXPECT_FALSE(parse_practice(text)) << c.name;
+    }
 }
 
 TEST(PracticeReader, AcceptsEveryValidForm) {
