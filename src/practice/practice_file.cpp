@@ -148,13 +148,25 @@ void append_double(std::string& out, double value) {
     out.append(digits, end);
 }
 
+// Days as written, remembering the last one: the log's lines come many to a day.
 // A day outside the years 0000-9999 has no written form: it comes out as "", which
 // the reader refuses.
-void append_date(std::string& out, Day day) {
-    out += '"';
-    out += format_day(day);
-    out += '"';
-}
+class DateWriter {
+  public:
+    void append(std::string& out, Day day) {
+        if (!last_ || *last_ != day) {
+            text_ = format_day(day);
+            last_ = day;
+        }
+        out += '"';
+        out += text_;
+        out += '"';
+    }
+
+  private:
+    std::optional<Day> last_;
+    std::string text_;
+};
 
 std::string_view direction_name(Direction direction) {
     return direction == Direction::spanish_to_english ? spanish_to_english : english_to_spanish;
@@ -167,7 +179,8 @@ void append_direction(std::string& out, Direction direction) {
 }
 
 // One card direction on one line, as practice.md shows it.
-void append_memory(std::string& out, std::string_view direction, const CardMemory& memory) {
+void append_memory(std::string& out, DateWriter& dates, std::string_view direction,
+                   const CardMemory& memory) {
     out += "      \"";
     out += direction;
     out += "\": {\"stability\": ";
@@ -175,9 +188,9 @@ void append_memory(std::string& out, std::string_view direction, const CardMemor
     out += ", \"difficulty\": ";
     append_double(out, memory.difficulty);
     out += ", \"last_review\": ";
-    append_date(out, memory.last_review);
+    dates.append(out, memory.last_review);
     out += ", \"due\": ";
-    append_date(out, memory.due);
+    dates.append(out, memory.due);
     out += ", \"reviews\": ";
     append_int(out, memory.reviews);
     out += ", \"lapses\": ";
@@ -186,9 +199,9 @@ void append_memory(std::string& out, std::string_view direction, const CardMemor
 }
 
 // One grade on one line: the file grows by a line per grade.
-void append_log_entry(std::string& out, const ReviewLogEntry& entry) {
+void append_log_entry(std::string& out, DateWriter& dates, const ReviewLogEntry& entry) {
     out += "    {\"date\": ";
-    append_date(out, entry.date);
+    dates.append(out, entry.date);
     out += ", \"spanish\": ";
     append_json_string(out, entry.spanish);
     out += ", \"direction\": ";
@@ -254,6 +267,7 @@ std::optional<PracticeRecord> parse_practice(std::string_view text) {
 std::string format_practice(const PracticeRecord& record) {
     std::string out;
     out.reserve(expected_size(record));
+    DateWriter dates;
     out += "{\n  \"version\": ";
     append_int(out, file_version);
     out += ",\n  \"new_per_day\": ";
@@ -273,7 +287,7 @@ std::string format_practice(const PracticeRecord& record) {
             if (const auto& memory = memory_in(card, direction)) {
                 out += first_direction ? "\n" : ",\n";
                 first_direction = false;
-                append_memory(out, direction_name(direction), *memory);
+                append_memory(out, dates, direction_name(direction), *memory);
             }
         }
         out += first_direction ? "}" : "\n    }";
@@ -284,7 +298,7 @@ std::string format_practice(const PracticeRecord& record) {
     for (const ReviewLogEntry& entry : record.log) {
         out += first ? "\n" : ",\n";
         first = false;
-        append_log_entry(out, entry);
+        append_log_entry(out, dates, entry);
     }
     out += record.log.empty() ? "]" : "\n  ]";
     out += "\n}";
