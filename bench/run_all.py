@@ -120,6 +120,7 @@ def main():
 
     frames = google_benchmark(build / "bench" / "frame_bench")
     keys = google_benchmark(build / "bench" / "keystroke_bench")
+    practice = google_benchmark(build / "bench" / "practice_bench")
 
     per_frame = None
     if shutil.which("valgrind"):
@@ -187,6 +188,13 @@ def main():
     save = keys["note_change_with_save"]
     rows.append(("note change + atomic save, 587 notes of 300 chars, median", timed(save), "≤ 3 ms",
                  save["seconds"] <= 3e-3))
+    grade = practice["grade_with_save"]
+    rows.append((f"grade + atomic save of practice.json, both directions of every card and a year of "
+                 f"30 grades a day ({grade['label']}), median", timed(grade), "≤ 3 ms",
+                 grade["seconds"] <= 3e-3))
+    rows.append(("formatting that practice.json alone, median", timed(practice["format_only"]), "—", None))
+    rows.append(("its durable atomic replacement alone, median", timed(practice["write_only"]), "—", None))
+    rows.append(("reading that practice.json, median", timed(practice["parse_only"]), "—", None))
 
     stamp = datetime.now(timezone.utc).strftime("%a %b %d %H:%M:%S UTC %Y")
     print(f"Measured {stamp} on {machine()}.")
@@ -198,6 +206,7 @@ def main():
         print(f"| {figure} | {measured} | {goal} | {verdict} |")
 
     results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
+               "practice_bench": practice,
                "instructions_per_frame": per_frame, "window": window, "speech": speech}
     (build / "bench-results.json").write_text(json.dumps(results, indent=2))
     log(f"all figures: {build / 'bench-results.json'}")

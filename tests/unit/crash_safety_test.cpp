@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "notes/notes_store.h"
+#include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "support/temp_dir.h"
 
@@ -168,6 +169,40 @@ TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
         dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v]), Durability::ordinary); },
         versions, kills);
     report("settings.json", run);
+    expect_meaningful(run);
+}
+
+TEST(CrashSafety, PracticeFileIsAlwaysWholeAfterKill) {
+    // The catalog's size in cards graded both ways, and three months of 30 grades a
+    // day (a file about the size of the notes'); the second version is the first after
+    // one more grade, saved as a grade saves it.
+    PracticeRecord first;
+    constexpr Day start = 20'000;
+    for (int i = 0; i < 587; ++i) {
+        const CardMemory memory{3.1262 + i / 7.0, 1 + (i % 90) / 10.0, start + i % 90, start + i % 90 + i % 40,
+                                1 + i % 20, i % 3};
+        first.cards["Expresión " + std::to_string(i)] = {memory, memory};
+    }
+    for (int i = 0; i < 90 * 30; ++i)
+        first.log.push_back({start + i / 30, "Expresión " + std::to_string(i % 587),
+                             i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
+                             static_cast<Grade>(1 + i % 4), i % 17});
+    PracticeRecord second = first;
+    CardMemory& graded = *second.cards["Expresión 300"].english_to_spanish;
+    graded = {graded.stability * 2.5, graded.difficulty - 0.25, start + 90, start + 90 + 12, graded.reviews + 1,
+              graded.lapses};
+    second.log.push_back({start + 90, "Expresión 300", Direction::english_to_spanish, Grade::good, 7});
+    const PracticeRecord values[2] = {first, second};
+    const std::string versions[2] = {format_practice(first), format_practice(second)};
+
+    TempDir dir;
+    DataFile file{dir / "practice.json", false};
+    ASSERT_TRUE(save_practice(first, file).written());
+    ASSERT_EQ(read_text(dir / "practice.json"), versions[0]);
+
+    const KillRun run = kill_while_saving(
+        dir, "practice.json", [&](int v) { save_practice(values[v], file); }, versions, kills);
+    report("practice.json", run);
     expect_meaningful(run);
 }
 

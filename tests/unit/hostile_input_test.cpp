@@ -3,6 +3,7 @@
 
 #include "data/catalog.h"
 #include "notes/notes_store.h"
+#include "practice/practice_file.h"
 #include "settings/settings_reader.h"
 #include "support/temp_dir.h"
 
@@ -14,6 +15,8 @@ using testing::write_text;
 
 std::vector<std::pair<std::string, std::string>> hostile_inputs() {
     std::string big_valid_prefix = R"({"notes": {"a": ")" + std::string(50u << 20, 'x');
+    const std::string practice_prefix =
+        R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "cards": )";
     return {
         {"empty", ""},
         {"only white space", " \n\t "},
@@ -35,6 +38,13 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs() {
         {"50 MB unterminated string", big_valid_prefix},
         {"byte order mark", "\xEF\xBB\xBF{\"notes\": {}}"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        // Shaped like practice.json up to the point where it goes wrong.
+        {"practice card key not utf-8",
+         practice_prefix + "{\"Hol\xE1\": {\"spanish_to_english\": {\"stability\": 1, \"difficulty\": 5, "
+                           "\"last_review\": \"2026-12-15\", \"due\": \"2026-12-16\", \"reviews\": 1, "
+                           "\"lapses\": 0}}}, \"log\": []}"},
+        {"practice cards nested deep", practice_prefix + std::string(100000, '[') + std::string(100000, ']') +
+                                           ", \"log\": []}"},
     };
 }
 
@@ -43,6 +53,7 @@ TEST(HostileInput, ReadersFallBack) {
         EXPECT_TRUE(load_catalog(bytes).empty()) << name;
         EXPECT_FALSE(parse_settings(bytes)) << name;
         EXPECT_FALSE(parse_notes(bytes)) << name;
+        EXPECT_FALSE(parse_practice(bytes)) << name;
     }
 }
 
@@ -51,12 +62,16 @@ TEST(HostileInput, FilesFallBackAndAreKept) {
     for (const auto& [name, bytes] : hostile_inputs()) {
         write_text(dir / "settings.json", bytes);
         write_text(dir / "comments.json", bytes);
+        write_text(dir / "practice.json", bytes);
         DataFile settings_file{dir / "settings.json", false};
         DataFile notes_file{dir / "comments.json", false};
+        DataFile practice_file{dir / "practice.json", false};
         EXPECT_EQ(read_settings(settings_file), Settings{}) << name;
         EXPECT_TRUE(read_notes(notes_file).empty()) << name;
+        EXPECT_EQ(read_practice(practice_file), PracticeRecord{}) << name;
         EXPECT_TRUE(settings_file.set_aside_before_write) << name;
         EXPECT_TRUE(notes_file.set_aside_before_write) << name;
+        EXPECT_TRUE(practice_file.set_aside_before_write) << name;
     }
 }
 
