@@ -4,54 +4,65 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "practice/fsrs.h"
 
 namespace dravelo {
 namespace {
 
-// The memory in `direction` of the card keyed `spanish`; null when it was never graded so.
-const CardMemory* find_memory(const PracticeRecord& record, std::string_view spanish,
-                              Direction direction) {
-    const auto found = record.cards.find(spanish);
-    if (found == record.cards.end())
-        return nullptr;
-    const std::optional<CardMemory>& memory = memory_in(found->second, direction);
-    return memory ? &*memory : nullptr;
-}
-
-// A card of the pool that has a memory.
-struct PoolMemory {
-    std::size_t position;
-    const CardMemory* memory;
-};
-
-// A key the pool holds twice has one memory: only its first position is kept. The
-// order of what is left is not kept.
-void keep_first_position_of_each_card(std::vector<PoolMemory>& cards) {
-    std::sort(cards.begin(), cards.end(), [](const PoolMemory& a, const PoolMemory& b) {
-        return a.memory != b.memory ? std::less<>{}(a.memory, b.memory) : a.position < b.position;
-    });
-    cards.erase(
-        std::unique(cards.begin(), cards.end(),
-                    [](const PoolMemory& a, const PoolMemory& b) { return a.memory == b.memory; }),
-        cards.end());
-}
-
-// The pool's cards with a memory in `direction` that `wanted` accepts, each key once.
-template <typename Wanted>
-std::vector<PoolMemory> pool_memories(const PracticeRecord& record,
-                                      const std::vector<Expression>& pool, Direction direction,
-                                      Wanted wanted) {
-    std::vector<PoolMemory> cards;
-    for (std::size_t position = 0; position < pool.size(); ++position) {
-        const CardMemory* memory = find_memory(record, pool[position].spanish, direction);
-        if (memory && wanted(*memory))
-            cards.push_back({position, memory});
+// The memories in one direction of the record's cards, found by a hash of their
+// Spanish text: a pool of tens of thousands of cards is looked up several times faster
+// than in the record's tree, where each lookup compares a dozen or more strings. Each
+// card also remembers whether it was looked up before, so that a key the pool holds
+// twice is asked and counted once, at its first position.
+class MemoryIndex {
+  public:
+    MemoryIndex(const PracticeRecord& record, Direction direction) {
+        // At most half the slots are taken, so that every search ends at an empty one.
+        std::size_t size = 2;
+        while (size < 2 * record.cards.size())
+            size *= 2;
+        slots_.resize(size);
+        for (const auto& [spanish, card] : record.cards) {
+            const std::optional<CardMemory>& memory = memory_in(card, direction);
+            if (!memory)
+                continue;
+            std::size_t at = first_slot(spanish);
+            while (slots_[at].memory)
+                at = next_slot(at);
+            slots_[at] = {spanish, &*memory, false};
+        }
     }
-    keep_first_position_of_each_card(cards);
-    return cards;
-}
+
+    struct Found {
+        const CardMemory* memory; // null when the card was never graded this way
+        bool before;              // the card has been looked up before
+    };
+
+    Found look_up(std::string_view spanish) {
+        for (std::size_t at = first_slot(spanish); slots_[at].memory; at = next_slot(at)) {
+            Slot& slot = slots_[at];
+            if (slot.spanish == spanish)
+                return {slot.memory, std::exchange(slot.looked_up, true)};
+        }
+        return {nullptr, false};
+    }
+
+  private:
+    struct Slot {
+        std::string_view spanish;
+        const CardMemory* memory = nullptr; // null: the slot is empty
+        bool looked_up = false;
+    };
+
+    std::size_t first_slot(std::string_view spanish) const {
+        return std::hash<std::string_view>{}(spanish) & (slots_.size() - 1);
+    }
+    std::size_t next_slot(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
+
+    std::vector<Slot> slots_;
+};
 
 struct DayCounts {
     int started = 0; // cards whose first grade in the direction was on the day
@@ -94,14 +105,20 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
     const std::size_t new_limit =
         static_cast<std::size_t>(std::max(0, std::clamp(record.new_per_day, 0, max_new_per_day) -
                                                  day_counts(record, direction, today).started));
+    MemoryIndex memories(record, direction);
+    struct Due {
+        double recall;
+        std::size_t position;
+    };
+    std::vector<Due> due;
     DayQueue queue;
-    std::vector<PoolMemory> due;
     // Each card is looked up once, for both lists.
     for (std::size_t position = 0; position < pool.size(); ++position) {
         const std::string& spanish = pool[position].spanish;
-        if (const CardMemory* memory = find_memory(record, spanish, direction)) {
-            if (memory->due <= today)
-                due.push_back({position, memory});
+        if (const auto [memory, before] = memories.look_up(spanish); memory) {
+            if (!before && memory->due <= today)
+                due.push_back(
+                    {retrievability(elapsed_days(*memory, today), memory->stability), position});
         } else if (queue.fresh.size() < new_limit &&
                    std::none_of(queue.fresh.begin(), queue.fresh.end(), [&](std::size_t taken) {
                        return pool[taken].spanish == spanish;
@@ -109,22 +126,11 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
             queue.fresh.push_back(position);
         }
     }
-    keep_first_position_of_each_card(due);
-
-    struct Ranked {
-        double recall;
-        std::size_t position;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(due.size());
-    for (const PoolMemory& card : due)
-        ranked.push_back({retrievability(elapsed_days(*card.memory, today), card.memory->stability),
-                          card.position});
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.recall != b.recall ? a.recall < b.recall : a.position < b.position;
     });
-    queue.due.reserve(ranked.size());
-    for (const Ranked& card : ranked)
+    queue.due.reserve(due.size());
+    for (const Due& card : due)
         queue.due.push_back(card.position);
     return queue;
 }
@@ -140,20 +146,22 @@ int cards_done(const PracticeRecord& record, Direction direction, Day today) {
 std::array<int, forecast_days> due_forecast(const PracticeRecord& record,
                                             const std::vector<Expression>& pool,
                                             Direction direction, Day today) {
+    MemoryIndex memories(record, direction);
     std::array<int, forecast_days> counts{};
-    const auto in_forecast = [&](const CardMemory& memory) {
-        return memory.due > today && memory.due <= today + forecast_days;
-    };
-    for (const PoolMemory& card : pool_memories(record, pool, direction, in_forecast))
-        ++counts[static_cast<std::size_t>(card.memory->due - today - 1)];
+    for (const Expression& expression : pool) {
+        const auto [memory, before] = memories.look_up(expression.spanish);
+        if (memory && !before && memory->due > today && memory->due <= today + forecast_days)
+            ++counts[static_cast<std::size_t>(memory->due - today - 1)];
+    }
     return counts;
 }
 
 std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
                                 Direction direction, Day today) {
+    MemoryIndex memories(record, direction);
     std::optional<Day> next;
     for (const Expression& expression : pool) {
-        const CardMemory* memory = find_memory(record, expression.spanish, direction);
+        const CardMemory* memory = memories.look_up(expression.spanish).memory;
         if (memory && memory->due > today && (!next || memory->due < *next))
             next = memory->due;
     }

@@ -138,6 +138,33 @@ TEST(DayQueue, AKeyTwiceInThePoolIsAskedOnce) {
     EXPECT_EQ(build_day_queue(limited, pool, forward, today).fresh, (std::vector<std::size_t>{0}));
 }
 
+TEST(DayQueue, ThousandsOfCardsEachFoundByItsKey) {
+    PracticeRecord record;
+    record.new_per_day = max_new_per_day;
+    std::vector<Expression> pool;
+    for (int k = 0; k < 3000; ++k) {
+        const std::string key = "card " + std::to_string(k);
+        pool.push_back(entry(key));
+        // Two cards in three graded, every other one of them due, the later in the pool
+        // the longer ago.
+        if (k % 3 != 2)
+            record.cards[key].spanish_to_english = reviewed(k, 50, k % 2 == 0 ? today : today + 1);
+        else
+            record.cards[key].english_to_spanish = reviewed(1, 50, today);
+    }
+    const DayQueue queue = build_day_queue(record, pool, forward, today);
+    std::vector<std::size_t> due;
+    for (std::size_t k = pool.size(); k-- > 0;) {
+        if (k % 3 != 2 && k % 2 == 0)
+            due.push_back(k);
+    }
+    EXPECT_EQ(queue.due, due) << "longest ago first";
+    ASSERT_EQ(queue.fresh.size(), 50u);
+    EXPECT_EQ(queue.fresh.front(), 2u);
+    EXPECT_EQ(queue.fresh.back(), 149u);
+    EXPECT_EQ(due_forecast(record, pool, forward, today)[0], 1000);
+}
+
 TEST(DayQueue, AnEmptyPoolOrRecord) {
     const DayQueue nothing = build_day_queue(small_record(), {}, forward, today);
     EXPECT_TRUE(nothing.due.empty());
