@@ -120,6 +120,7 @@ def main():
 
     frames = google_benchmark(build / "bench" / "frame_bench")
     keys = google_benchmark(build / "bench" / "keystroke_bench")
+    practice = google_benchmark(build / "bench" / "practice_bench")
 
     per_frame = None
     if shutil.which("valgrind"):
@@ -187,6 +188,12 @@ def main():
     save = keys["note_change_with_save"]
     rows.append(("note change + atomic save, 587 notes of 300 chars, median", timed(save), "≤ 3 ms",
                  save["seconds"] <= 3e-3))
+    small = practice["day_queue/1"]
+    large = practice["day_queue/100"]
+    rows.append(("day's practice queue, shipped catalog (587), a year of log, median", timed(small, us),
+                 "≤ 1 ms", small["seconds"] <= 1e-3))
+    rows.append(("day's practice queue, catalog × 100 (58,700), a year of log, median", timed(large),
+                 "≤ 50 ms", large["seconds"] <= 50e-3))
 
     stamp = datetime.now(timezone.utc).strftime("%a %b %d %H:%M:%S UTC %Y")
     print(f"Measured {stamp} on {machine()}.")
@@ -198,6 +205,7 @@ def main():
         print(f"| {figure} | {measured} | {goal} | {verdict} |")
 
     results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
+               "practice_bench": practice,
                "instructions_per_frame": per_frame, "window": window, "speech": speech}
     (build / "bench-results.json").write_text(json.dumps(results, indent=2))
     log(f"all figures: {build / 'bench-results.json'}")
