@@ -7,30 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/catalog.h"
 #include "practice/fsrs.h"
 #include "practice/practice_queue.h"
+#include "repeated_catalog.h"
 
 namespace dravelo::bench {
 namespace {
 
 constexpr Day today = 20'802; // 2026-12-15
 constexpr int grades_a_day = 100;
-
-// The shipped catalog `times` times over, every copy under its own Spanish text.
-std::vector<Expression> repeated_catalog(std::size_t times) {
-    const std::vector<Expression> shipped = load_embedded_catalog();
-    std::vector<Expression> catalog;
-    catalog.reserve(shipped.size() * times);
-    for (std::size_t copy = 0; copy < times; ++copy) {
-        for (Expression expression : shipped) {
-            if (copy > 0)
-                expression.spanish += " #" + std::to_string(copy);
-            catalog.push_back(std::move(expression));
-        }
-    }
-    return catalog;
-}
 
 // Nine cards in ten graded Spanish to English at some time in the last year (some also
 // the other way round), and a hundred grades on each day of the year, today's first
