@@ -7,18 +7,12 @@
 namespace dravelo {
 namespace {
 
+using testing::entries;
 using testing::entry;
 
 constexpr Day today = 20'802; // 2026-12-15
 constexpr Direction forward = Direction::spanish_to_english;
 constexpr Direction backward = Direction::english_to_spanish;
-
-std::vector<Expression> pool_of(std::initializer_list<const char*> keys) {
-    std::vector<Expression> pool;
-    for (const char* key : keys)
-        pool.push_back(entry(key));
-    return pool;
-}
 
 // A card reviewed `days_ago` with stability `stability`, due on `due`.
 CardMemory reviewed(int days_ago, double stability, Day due) {
@@ -50,7 +44,7 @@ PracticeRecord small_record() {
 }
 
 TEST(DayQueue, DueByLowestChanceOfRecallThenNewInPoolOrder) {
-    const std::vector<Expression> pool = pool_of({"A", "B", "C", "D", "E", "F"});
+    const std::vector<Expression> pool = entries({"A", "B", "C", "D", "E", "F"});
     const DayQueue queue = build_day_queue(small_record(), pool, forward, today);
     EXPECT_EQ(keys_at(queue.due, pool), (Keys{"B", "A"}));
     EXPECT_EQ(keys_at(queue.fresh, pool), (Keys{"D", "E", "F"}))
@@ -58,7 +52,7 @@ TEST(DayQueue, DueByLowestChanceOfRecallThenNewInPoolOrder) {
 }
 
 TEST(DayQueue, TheOtherDirectionIsScheduledApart) {
-    const std::vector<Expression> pool = pool_of({"A", "B", "C", "D", "E", "F"});
+    const std::vector<Expression> pool = entries({"A", "B", "C", "D", "E", "F"});
     const DayQueue queue = build_day_queue(small_record(), pool, backward, today);
     EXPECT_EQ(keys_at(queue.due, pool), (Keys{"E"}));
     EXPECT_EQ(keys_at(queue.fresh, pool), (Keys{"A", "B", "C", "D", "F"}));
@@ -69,7 +63,7 @@ TEST(DayQueue, EqualChancesOfRecallKeepPoolOrder) {
     for (const char* key : {"P", "Q", "R", "S"})
         record.cards[key].spanish_to_english = reviewed(3, 3.1262, today);
     record.cards["Q"].spanish_to_english = reviewed(6, 3.1262, today - 3); // lowest
-    const std::vector<Expression> pool = pool_of({"S", "R", "Q", "P"});
+    const std::vector<Expression> pool = entries({"S", "R", "Q", "P"});
     EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).due, pool),
               (Keys{"Q", "S", "R", "P"}));
 }
@@ -79,13 +73,13 @@ TEST(DayQueue, ACardDueOnlyTheDayTheClockWasTurnedBackTo) {
     record.cards["A"].spanish_to_english =
         reviewed(-3, 5, today - 1); // last reviewed "in three days"
     record.cards["B"].spanish_to_english = reviewed(2, 5, today);
-    const std::vector<Expression> pool = pool_of({"A", "B"});
+    const std::vector<Expression> pool = entries({"A", "B"});
     EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).due, pool), (Keys{"B", "A"}))
         << "A counts as reviewed today: its chance of recall is 1";
 }
 
 TEST(DayQueue, NewCardsWithinTheDaysLimit) {
-    const std::vector<Expression> pool = pool_of({"n1", "n2", "n3", "n4", "n5", "n6"});
+    const std::vector<Expression> pool = entries({"n1", "n2", "n3", "n4", "n5", "n6"});
     struct Case {
         const char* name;
         int new_per_day;
@@ -126,7 +120,7 @@ TEST(DayQueue, NewCardsWithinTheDaysLimit) {
 }
 
 TEST(DayQueue, AKeyTwiceInThePoolIsAskedOnce) {
-    const std::vector<Expression> pool = pool_of({"D", "A", "B", "D", "F", "A", "B", "F"});
+    const std::vector<Expression> pool = entries({"D", "A", "B", "D", "F", "A", "B", "F"});
     const DayQueue queue = build_day_queue(small_record(), pool, forward, today);
     EXPECT_EQ(queue.due, (std::vector<std::size_t>{2, 1}))
         << "B, then A, each at its first position";
@@ -169,7 +163,7 @@ TEST(DayQueue, AnEmptyPoolOrRecord) {
     const DayQueue nothing = build_day_queue(small_record(), {}, forward, today);
     EXPECT_TRUE(nothing.due.empty());
     EXPECT_TRUE(nothing.fresh.empty());
-    const std::vector<Expression> pool = pool_of({"A", "B"});
+    const std::vector<Expression> pool = entries({"A", "B"});
     const DayQueue all_new = build_day_queue(PracticeRecord{}, pool, forward, today);
     EXPECT_TRUE(all_new.due.empty());
     EXPECT_EQ(all_new.fresh, (std::vector<std::size_t>{0, 1}));
@@ -241,7 +235,7 @@ TEST(PracticeLog, ForecastAndNextDueDay) {
         record.cards[card.key].spanish_to_english = reviewed(1, 3, card.due);
     record.cards["other way"].english_to_spanish = reviewed(1, 3, today + 2);
     const std::vector<Expression> pool =
-        pool_of({"overdue", "today", "tomorrow 1", "tomorrow 2", "in a week", "last day", "after",
+        entries({"overdue", "today", "tomorrow 1", "tomorrow 2", "in a week", "last day", "after",
                  "tomorrow 1", "other way", "never"});
 
     std::array<int, forecast_days> expected{};

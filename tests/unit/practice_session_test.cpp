@@ -9,17 +9,9 @@
 namespace dravelo {
 namespace {
 
-using testing::entry;
+using testing::entries;
 
 constexpr Day today = 20'802;
-constexpr Direction forward = Direction::spanish_to_english;
-
-std::vector<Expression> pool_of(std::initializer_list<const char*> keys) {
-    std::vector<Expression> pool;
-    for (const char* key : keys)
-        pool.push_back(entry(key));
-    return pool;
-}
 
 // A learner at the practice screen: the queue is built afresh before each card.
 struct Sitting {
@@ -59,22 +51,22 @@ constexpr Grade again = Grade::again;
 constexpr Grade good = Grade::good;
 
 TEST(PracticeSession, AgainComesBackAfterThreeOthers) {
-    Sitting sitting{{}, pool_of({"A", "B", "C", "D", "E", "F"}), {}};
+    Sitting sitting{{}, entries({"A", "B", "C", "D", "E", "F"}), {}};
     EXPECT_EQ(sitting.run({again}), (Keys{"A", "B", "C", "D", "A", "E", "F"}));
 }
 
 TEST(PracticeSession, AgainComesBackAtOnceWhenNothingElseIsLeft) {
-    Sitting sitting{{}, pool_of({"A", "B"}), {}};
+    Sitting sitting{{}, entries({"A", "B"}), {}};
     EXPECT_EQ(sitting.run({again}), (Keys{"A", "B", "A"}));
 
-    Sitting alone{{}, pool_of({"A"}), {}};
+    Sitting alone{{}, entries({"A"}), {}};
     EXPECT_EQ(alone.run({again, again, again}), (Keys{"A", "A", "A", "A"}));
     EXPECT_EQ(alone.record.cards["A"].spanish_to_english->lapses, 0) << "all on one day";
     EXPECT_EQ(alone.record.cards["A"].spanish_to_english->reviews, 4);
 }
 
 TEST(PracticeSession, SeveralCardsGradedAgain) {
-    Sitting sitting{{}, pool_of({"A", "B", "C", "D", "E", "F", "G"}), {}};
+    Sitting sitting{{}, entries({"A", "B", "C", "D", "E", "F", "G"}), {}};
     // A and B forgotten; B comes back after C, D and A; then A's second Again waits
     // for B, E and F.
     EXPECT_EQ(sitting.run({again, again, good, good, again, good, good, good, good, good}),
@@ -82,7 +74,7 @@ TEST(PracticeSession, SeveralCardsGradedAgain) {
 }
 
 TEST(PracticeSession, AReturningCardDueTodayWaitsItsTurn) {
-    Sitting sitting{{}, pool_of({"R", "N1", "N2", "N3", "N4"}), {}};
+    Sitting sitting{{}, entries({"R", "N1", "N2", "N3", "N4"}), {}};
     sitting.record.cards["R"].spanish_to_english = CardMemory{5, 5, today - 10, today - 2, 3, 0};
     // R, forgotten, stays due today and first among the due cards, yet waits for
     // three others.
@@ -94,7 +86,7 @@ TEST(PracticeSession, AReturningCardDueTodayWaitsItsTurn) {
 }
 
 TEST(PracticeSession, DueCardsBeforeNewOnes) {
-    Sitting sitting{{}, pool_of({"N1", "D1", "N2", "D2", "Later"}), {}};
+    Sitting sitting{{}, entries({"N1", "D1", "N2", "D2", "Later"}), {}};
     sitting.record.new_per_day = 1;
     sitting.record.cards["D1"].spanish_to_english = CardMemory{30, 5, today - 40, today - 10, 3, 0};
     sitting.record.cards["D2"].spanish_to_english = CardMemory{3, 5, today - 40, today - 37, 3, 0};
@@ -106,7 +98,7 @@ TEST(PracticeSession, DueCardsBeforeNewOnes) {
 TEST(PracticeSession, ACardAgainLeftThePool) {
     PracticeSession session;
     session.returning = {{"Gone", 0}, {"B", 2}};
-    const std::vector<Expression> pool = pool_of({"A", "B"});
+    const std::vector<Expression> pool = entries({"A", "B"});
     EXPECT_EQ(next_card(session, {{}, {0}}, pool), 0u) << "Gone is not in the pool; B still waits";
     EXPECT_EQ(next_card(session, {}, pool), 1u) << "nothing else: B at once";
     session.returning = {{"Gone", 0}};
