@@ -6,12 +6,14 @@
 //     20000:3 20003:3 20003:1 20010:4
 // Standard output: a line after every grade,
 //     <history> <grade> <stability> <difficulty> <due> <reviews> <lapses>
-// both counted from 0, the two numbers with 17 significant digits.
+// where history and grade are numbered from 0 and the stability and difficulty have 17
+// significant digits. A word that is not day:grade ends the program with status 2.
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "practice/fsrs.h"
 
