@@ -129,10 +129,10 @@ TEST(Fsrs, StabilityOnTheSameDay) {
 }
 
 TEST(Fsrs, LapseIsCapped) {
-    // A long-forgotten card of high stability: the lapse formula would give more than
-    // S / e^(w17 w18) only for a tiny stability, where the cap holds.
-    const MemoryState fresh{0.1, 1};
-    const MemoryState lapsed = next_memory(fresh, Grade::again, 1000);
+    // A card of small stability, long forgotten: the lapse formula gives 0.49 days,
+    // more than the 0.1 it had; the cap S / e^(w17 w18) holds it below that.
+    const MemoryState small{0.1, 1};
+    const MemoryState lapsed = next_memory(small, Grade::again, 1000);
     EXPECT_NEAR(lapsed.stability, 0.1 / std::exp(0.5034 * 0.6567), tolerance);
 }
 
