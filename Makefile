@@ -9,13 +9,14 @@ THREAD_DIR ?= build-tsan
 # The Debian package builds for release in a folder of its own, without the tests.
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
-# The sanitized build runs the tests of our own code, not the real-window ones.
-SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests
+# The sanitized build runs the tests of our own code, not the real-window ones; the
+# scheduler's replay check runs its program built with the sanitizers too.
+SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests replay_histories
 # The speech worker shares its state with the GUI thread: its tests run again
 # under ThreadSanitizer.
 THREAD_TESTS := speech_tests
 # The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests
+CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests replay_histories
 
 .PHONY: setup configure build run install package checked sanitized threads clang test clean
 
@@ -74,7 +75,7 @@ clang: setup
 test: package checked sanitized threads clang
 	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)'
-	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)|_NOT_BUILT$$'
+	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_|practice_replay_)|_NOT_BUILT$$'
 
 clean:
 	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR) $(PACKAGE_DIR)

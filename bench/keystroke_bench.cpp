@@ -10,6 +10,7 @@
 #include "data/catalog.h"
 #include "files/paths.h"
 #include "notes/notes_store.h"
+#include "repeated_catalog.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 
@@ -17,21 +18,6 @@ namespace dravelo::bench {
 namespace {
 
 using testing::TempDir;
-
-// The shipped catalog `times` times over, every copy under its own Spanish text.
-std::vector<Expression> repeated_catalog(std::size_t times) {
-    const std::vector<Expression> shipped = load_embedded_catalog();
-    std::vector<Expression> catalog;
-    catalog.reserve(shipped.size() * times);
-    for (std::size_t copy = 0; copy < times; ++copy) {
-        for (Expression expression : shipped) {
-            if (copy > 0)
-                expression.spanish += " " + std::to_string(copy);
-            catalog.push_back(std::move(expression));
-        }
-    }
-    return catalog;
-}
 
 // Argument 0: how many times the shipped catalog is repeated.
 void filter(benchmark::State& state, const char* query) {

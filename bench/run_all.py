@@ -120,7 +120,8 @@ def main():
 
     frames = google_benchmark(build / "bench" / "frame_bench")
     keys = google_benchmark(build / "bench" / "keystroke_bench")
-    practice = google_benchmark(build / "bench" / "practice_bench")
+    practice = google_benchmark(build / "bench" / "practice_save_bench")
+    queues = google_benchmark(build / "bench" / "practice_queue_bench")
 
     per_frame = None
     if shutil.which("valgrind"):
@@ -195,6 +196,12 @@ def main():
     rows.append(("formatting that practice.json alone, median", timed(practice["format_only"]), "—", None))
     rows.append(("its durable atomic replacement alone, median", timed(practice["write_only"]), "—", None))
     rows.append(("reading that practice.json, median", timed(practice["parse_only"]), "—", None))
+    small = queues["day_queue/1"]
+    large = queues["day_queue/100"]
+    rows.append(("day's practice queue, shipped catalog (587), a year of log, median", timed(small, us),
+                 "≤ 1 ms", small["seconds"] <= 1e-3))
+    rows.append(("day's practice queue, catalog × 100 (58,700), a year of log, median", timed(large),
+                 "≤ 50 ms", large["seconds"] <= 50e-3))
 
     stamp = datetime.now(timezone.utc).strftime("%a %b %d %H:%M:%S UTC %Y")
     print(f"Measured {stamp} on {machine()}.")
@@ -206,7 +213,7 @@ def main():
         print(f"| {figure} | {measured} | {goal} | {verdict} |")
 
     results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
-               "practice_bench": practice,
+               "practice_save_bench": practice, "practice_queue_bench": queues,
                "instructions_per_frame": per_frame, "window": window, "speech": speech}
     (build / "bench-results.json").write_text(json.dumps(results, indent=2))
     log(f"all figures: {build / 'bench-results.json'}")

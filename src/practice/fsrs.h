@@ -16,7 +16,7 @@ struct MemoryState {
     double difficulty = 0;
 };
 
-// The chance of recall `elapsed_days` after the last review.
+// The chance of recall `elapsed_days` after the last review (a negative count is 0).
 double retrievability(double elapsed_days, double stability);
 
 // Whole days until a card of this stability is due: at least 1, at most 36,500.
@@ -27,6 +27,10 @@ MemoryState first_memory(Grade grade);
 
 // The memory after a grade given `elapsed_days` after the previous one (0: same day).
 MemoryState next_memory(MemoryState memory, Grade grade, int elapsed_days);
+
+// Whole days from the card's last review to `today`; 0 when the clock has been turned
+// back since.
+int elapsed_days(const CardMemory& card, Day today);
 
 // The card's record after `grade` on `today`; `card` is none for a card never graded
 // in this direction. Again leaves it due today; any other grade makes it due

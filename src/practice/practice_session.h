@@ -29,7 +29,9 @@ struct PracticeSession {
 
 // The pool position of the card to ask next: a returning card whose wait is over,
 // else the first of the day's due cards, else the first new card, else a returning
-// card at once; none when nothing is left.
+// card at once; none when nothing is left. A returning card still waiting is not
+// asked from the due or new cards either. `queue` must be built from the record as it
+// is now: build it again after every grade.
 std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
                                      const std::vector<Expression>& pool);
 

@@ -1,7 +1,9 @@
 // Small catalog entries for tests.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/expression.h"
 
@@ -17,6 +19,14 @@ inline Expression entry(std::string spanish, std::string english = "", Level lev
     expression.examples = {{"Ejemplo.", "Example."}};
     expression.level = level;
     return expression;
+}
+
+// Entries of these Spanish texts, in this order.
+inline std::vector<Expression> entries(std::initializer_list<const char*> spanish) {
+    std::vector<Expression> list;
+    for (const char* text : spanish)
+        list.push_back(entry(text));
+    return list;
 }
 
 } // namespace dravelo::testing

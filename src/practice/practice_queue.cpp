@@ -1,0 +1,183 @@
+// The day's queue and the figures of the done screen, from the record and the pool.
+#include "practice/practice_queue.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "practice/fsrs.h"
+
+namespace dravelo {
+namespace {
+
+// The memories in one direction of the record's cards, found by a hash of their
+// Spanish text: a pool of tens of thousands of cards is looked up several times faster
+// than in the record's tree, where each lookup compares a dozen or more strings. Each
+// card also remembers whether it was looked up before, so that a key the pool holds
+// twice is asked and counted once, at its first position.
+class MemoryIndex {
+  public:
+    MemoryIndex(const PracticeRecord& record, Direction direction) {
+        // At most half the slots are taken, so that every search ends at an empty one.
+        std::size_t size = 2;
+        while (size < 2 * record.cards.size())
+            size *= 2;
+        slots_.resize(size);
+        for (const auto& [spanish, card] : record.cards) {
+            const std::optional<CardMemory>& memory = memory_in(card, direction);
+            if (!memory)
+                continue;
+            std::size_t at = first_slot(spanish);
+            while (slots_[at].memory)
+                at = next_slot(at);
+            slots_[at] = {spanish, &*memory, false};
+        }
+    }
+
+    struct Found {
+        const CardMemory* memory; // null when the card was never graded this way
+        bool before;              // the card has been looked up before
+    };
+
+    Found look_up(std::string_view spanish) {
+        for (std::size_t at = first_slot(spanish); slots_[at].memory; at = next_slot(at)) {
+            Slot& slot = slots_[at];
+            if (slot.spanish == spanish)
+                return {slot.memory, std::exchange(slot.looked_up, true)};
+        }
+        return {nullptr, false};
+    }
+
+  private:
+    struct Slot {
+        std::string_view spanish;
+        const CardMemory* memory = nullptr; // null: the slot is empty
+        bool looked_up = false;
+    };
+
+    std::size_t first_slot(std::string_view spanish) const {
+        return std::hash<std::string_view>{}(spanish) & (slots_.size() - 1);
+    }
+    std::size_t next_slot(std::size_t at) const { return (at + 1) & (slots_.size() - 1); }
+
+    std::vector<Slot> slots_;
+};
+
+struct DayCounts {
+    int started = 0; // cards whose first grade in the direction was on the day
+    int done = 0;    // distinct cards graded in the direction on the day
+};
+
+// One pass over the log. A card's first grade of the day started it when no earlier
+// day's grade preceded it, which the log tells by its elapsed days of 0.
+DayCounts day_counts(const PracticeRecord& record, Direction direction, Day day) {
+    struct Graded {
+        std::string_view spanish;
+        std::size_t order;
+        bool first_ever;
+    };
+    std::vector<Graded> graded;
+    for (std::size_t order = 0; order < record.log.size(); ++order) {
+        const ReviewLogEntry& entry = record.log[order];
+        if (entry.date == day && entry.direction == direction)
+            graded.push_back({entry.spanish, order, entry.elapsed_days == 0});
+    }
+    std::sort(graded.begin(), graded.end(), [](const Graded& a, const Graded& b) {
+        return a.spanish != b.spanish ? a.spanish < b.spanish : a.order < b.order;
+    });
+    DayCounts counts;
+    for (std::size_t i = 0; i < graded.size(); ++i) {
+        if (i > 0 && graded[i].spanish == graded[i - 1].spanish)
+            continue; // not the card's first grade of the day
+        ++counts.done;
+        counts.started += graded[i].first_ever ? 1 : 0;
+    }
+    return counts;
+}
+
+} // namespace
+
+DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool,
+                         Direction direction, Day today) {
+    // The record promises a limit of 0 to 50; a larger one must not make the check for
+    // repeated keys below slow.
+    const std::size_t new_limit =
+        static_cast<std::size_t>(std::max(0, std::clamp(record.new_per_day, 0, max_new_per_day) -
+                                                 day_counts(record, direction, today).started));
+    MemoryIndex memories(record, direction);
+    struct Due {
+        double recall;
+        std::size_t position;
+    };
+    std::vector<Due> due;
+    DayQueue queue;
+    // Each card is looked up once, for both lists.
+    for (std::size_t position = 0; position < pool.size(); ++position) {
+        const std::string& spanish = pool[position].spanish;
+        if (const auto [memory, before] = memories.look_up(spanish); memory) {
+            if (!before && memory->due <= today)
+                due.push_back(
+                    {retrievability(elapsed_days(*memory, today), memory->stability), position});
+        } else if (queue.fresh.size() < new_limit &&
+                   std::none_of(queue.fresh.begin(), queue.fresh.end(), [&](std::size_t taken) {
+                       return pool[taken].spanish == spanish;
+                   })) {
+            queue.fresh.push_back(position);
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.recall != b.recall ? a.recall < b.recall : a.position < b.position;
+    });
+    queue.due.reserve(due.size());
+    for (const Due& card : due)
+        queue.due.push_back(card.position);
+    return queue;
+}
+
+int new_cards_started(const PracticeRecord& record, Direction direction, Day today) {
+    return day_counts(record, direction, today).started;
+}
+
+int cards_done(const PracticeRecord& record, Direction direction, Day today) {
+    return day_counts(record, direction, today).done;
+}
+
+std::array<int, forecast_days> due_forecast(const PracticeRecord& record,
+                                            const std::vector<Expression>& pool,
+                                            Direction direction, Day today) {
+    MemoryIndex memories(record, direction);
+    std::array<int, forecast_days> counts{};
+    for (const Expression& expression : pool) {
+        const auto [memory, before] = memories.look_up(expression.spanish);
+        if (memory && !before && memory->due > today && memory->due <= today + forecast_days)
+            ++counts[static_cast<std::size_t>(memory->due - today - 1)];
+    }
+    return counts;
+}
+
+std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
+                                Direction direction, Day today) {
+    MemoryIndex memories(record, direction);
+    std::optional<Day> next;
+    for (const Expression& expression : pool) {
+        const CardMemory* memory = memories.look_up(expression.spanish).memory;
+        if (memory && memory->due > today && (!next || memory->due < *next))
+            next = memory->due;
+    }
+    return next;
+}
+
+Retention retention_last_30_days(const PracticeRecord& record, Direction direction, Day today) {
+    Retention retention;
+    for (const ReviewLogEntry& entry : record.log) {
+        if (entry.direction != direction || entry.date < today - 29 || entry.date > today ||
+            entry.elapsed_days < 1)
+            continue;
+        ++retention.reviews;
+        retention.recalled += entry.grade != Grade::again ? 1 : 0;
+    }
+    return retention;
+}
+
+} // namespace dravelo

@@ -1,0 +1,78 @@
+// The card asked next in a sitting, and what a grade changes.
+#include "practice/practice_session.h"
+
+#include <algorithm>
+
+#include "practice/fsrs.h"
+
+namespace dravelo {
+namespace {
+
+std::optional<std::size_t> position_in_pool(const std::vector<Expression>& pool,
+                                            const std::string& spanish) {
+    const auto found = std::find_if(pool.begin(), pool.end(), [&](const Expression& expression) {
+        return expression.spanish == spanish;
+    });
+    if (found == pool.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - pool.begin());
+}
+
+// The first position of `positions` whose card is not a returning card still waiting.
+std::optional<std::size_t> first_not_waiting(const PracticeSession& session,
+                                             const std::vector<std::size_t>& positions,
+                                             const std::vector<Expression>& pool) {
+    for (const std::size_t position : positions) {
+        const bool waiting = std::any_of(
+            session.returning.begin(), session.returning.end(), [&](const ReturningCard& card) {
+                return card.others_to_wait > 0 && card.spanish == pool[position].spanish;
+            });
+        if (!waiting)
+            return position;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
+                                     const std::vector<Expression>& pool) {
+    for (const ReturningCard& card : session.returning) {
+        if (card.others_to_wait > 0)
+            continue;
+        if (const auto position = position_in_pool(pool, card.spanish))
+            return position;
+    }
+    if (const auto position = first_not_waiting(session, queue.due, pool))
+        return position;
+    if (const auto position = first_not_waiting(session, queue.fresh, pool))
+        return position;
+    // Nothing else is left: a card graded Again comes back at once.
+    for (const ReturningCard& card : session.returning) {
+        if (const auto position = position_in_pool(pool, card.spanish))
+            return position;
+    }
+    return std::nullopt;
+}
+
+void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade, Day today) {
+    if (!session.current || !session.answer_shown)
+        return;
+    const std::string spanish = std::move(*session.current);
+    session.current.reset();
+    session.answer_shown = false;
+
+    std::optional<CardMemory>& memory = memory_in(record.cards[spanish], record.direction);
+    const int elapsed = memory ? elapsed_days(*memory, today) : 0;
+    memory = graded_card(memory, grade, today);
+    record.log.push_back({today, spanish, record.direction, grade, elapsed});
+
+    std::erase_if(session.returning,
+                  [&](const ReturningCard& card) { return card.spanish == spanish; });
+    for (ReturningCard& card : session.returning)
+        card.others_to_wait = std::max(card.others_to_wait - 1, 0);
+    if (grade == Grade::again)
+        session.returning.push_back({spanish, cards_before_again_returns});
+}
+
+} // namespace dravelo
