@@ -29,6 +29,16 @@ const Expression* find_in_pool(const PracticeMode& practice, std::string_view sp
     return found == practice.pool.end() ? nullptr : &*found;
 }
 
+// Whether the day's queue still asks the card: a smaller selection or a lower daily
+// limit may have left it out.
+bool still_asked(const PracticeMode& practice, std::string_view spanish) {
+    const auto asks = [&](const std::vector<std::size_t>& positions) {
+        return std::any_of(positions.begin(), positions.end(),
+                           [&](std::size_t at) { return practice.pool[at].spanish == spanish; });
+    };
+    return asks(practice.queue.due) || asks(practice.queue.fresh);
+}
+
 // A card half asked goes back; what was graded stays graded.
 void put_back_current(PracticeMode& practice) {
     practice.session.current.reset();
@@ -52,8 +62,7 @@ void refresh_practice_queue(DraveloApp& app, Day today) {
     practice.queue = build_day_queue(practice.record, practice.pool, source.direction, today);
     practice.done_today = cards_done(practice.record, source.direction, today);
     practice.queue_source = std::move(source);
-    // A card asked from another selection is no longer part of this one.
-    if (practice.session.current && !find_in_pool(practice, *practice.session.current))
+    if (practice.session.current && !still_asked(practice, *practice.session.current))
         put_back_current(practice);
 }
 

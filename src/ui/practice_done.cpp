@@ -58,8 +58,8 @@ void forecast_chart(const std::array<int, forecast_days>& counts, Day today, flo
                       bar_width);
     }
     list->AddLine(ImVec2(left, base), ImVec2(left + width, base), palette::outline);
-    ImGui::SetCursorScreenPos(ImVec2(left, base + 4));
-    ImGui::Dummy(ImVec2(width, label_height));
+    ImGui::SetCursorScreenPos(ImVec2(left, top));
+    ImGui::Dummy(ImVec2(width, base + 4 + label_height - top));
     note_item(shell, "forecast_chart");
 }
 

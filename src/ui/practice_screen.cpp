@@ -106,6 +106,8 @@ void centred_message(std::string_view text, WindowShell& shell) {
 void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const PracticeLabels words = practice_labels_for(app.settings.ui_language);
     draw_practice_top_row(app, words, shell);
+    if (!app.practice.open)
+        return; // left by its Exit button
     space_down(8);
     hint_line(app, words, shell);
     space_down(16);

@@ -26,7 +26,7 @@ constexpr const char* grade_buttons[] = {"grade_again", "grade_hard", "grade_goo
 
 class Practice : public ::testing::Test {
   protected:
-    Screen screen;
+    Screen screen{1200, 1000}; // tall enough that the side panel does not scroll
 
     void SetUp() override {
         screen.frame(); // windows exist from the second frame on, so clicks land
@@ -49,10 +49,13 @@ class Practice : public ::testing::Test {
         screen.frame(); // what the key changed, drawn
     }
 
-    void open() {
-        screen.click("practice_button");
+    // A click takes effect in the frame of the release; the next frame draws it.
+    void click(const std::string& name) {
+        screen.click(name);
         screen.frame();
     }
+
+    void open() { click("practice_button"); }
 
     const std::string& asked() { return *practice().session.current; }
 
@@ -93,7 +96,7 @@ TEST_F(Practice, TheFrontHidesTheAnswerInEitherDirection) {
         }
         press('3');
         EXPECT_TRUE(practice().record.log.empty()) << "a grade key on the front does nothing";
-        screen.click("practice_exit");
+        click("practice_exit");
     }
 }
 
@@ -104,13 +107,13 @@ TEST_F(Practice, ShowAnswerByClickOrSpaceShowsTheWholeCardAndTheGrades) {
         if (by_key)
             press(' ');
         else
-            screen.click("show_answer");
+            click("show_answer");
         for (const char* name : {"card_phrase", "card_translation", "note_editor"})
             EXPECT_TRUE(screen.has(name)) << name;
         for (const char* name : grade_buttons)
             EXPECT_TRUE(screen.has(name)) << name;
         EXPECT_FALSE(screen.has("show_answer"));
-        screen.click("practice_exit");
+        click("practice_exit");
     }
 }
 
@@ -148,7 +151,7 @@ TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
             if (by_key)
                 press(c.key);
             else
-                screen.click(c.button);
+                click(c.button);
             const PracticeRecord record = saved();
             ASSERT_EQ(record.log.size(), 1u) << c.button;
             EXPECT_EQ(record.log[0].grade, c.grade);
@@ -160,7 +163,7 @@ TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
             EXPECT_NE(asked(), card) << "the next card is asked";
             EXPECT_FALSE(practice().session.answer_shown);
             EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
-            screen.click("practice_exit");
+            click("practice_exit");
         }
     }
 }
@@ -172,9 +175,11 @@ TEST_F(Practice, AgainBringsTheCardBackAfterThreeOthers) {
         press(' ');
         order.push_back(asked());
         press(i == 0 ? '1' : '3');
+        if (i == 0) {
+            EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today()) << "due again today";
+        }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"uno", "dos", "tres", "cuatro", "uno"}));
-    EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today()) << "due again today";
 }
 
 TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
@@ -228,7 +233,7 @@ TEST_F(Practice, EscapeAndExitLeaveWithoutMovingTheBrowseCard) {
         if (by_key)
             press('e');
         else
-            screen.click("practice_exit");
+            click("practice_exit");
         EXPECT_FALSE(practice().open);
         EXPECT_TRUE(screen.has("next_button"));
         EXPECT_EQ(app().settings.index, 2u);
@@ -241,13 +246,13 @@ TEST_F(Practice, TheDirectionSwitchKeepsEachDirectionApart) {
     open();
     press(' ');
     press('3'); // "uno", Spanish to English
-    screen.click("english_to_spanish");
+    click("english_to_spanish");
     screen.frame();
     EXPECT_EQ(practice().record.direction, Direction::english_to_spanish);
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
     EXPECT_EQ(asked(), "uno") << "new again in this direction";
     EXPECT_EQ(saved().direction, Direction::english_to_spanish) << "the choice is kept";
-    screen.click("spanish_to_english");
+    click("spanish_to_english");
     screen.frame();
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
 }
