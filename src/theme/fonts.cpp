@@ -46,9 +46,10 @@ constexpr auto baked_styles = [] {
     return baked;
 }();
 
-// Latin-1 (with ¿ ¡ ·), dashes, typographic quotes, the ellipsis and the euro sign.
+// Latin-1 (with ¿ ¡ ·), dashes, typographic quotes, the ellipsis, the euro sign and the
+// arrow of the practice directions.
 constexpr ImWchar glyph_ranges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2014, 0x2018, 0x201E,
-                                    0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0};
+                                    0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x2192, 0x2192, 0};
 
 std::string_view face_data(FontStyle style) {
     switch (style) {

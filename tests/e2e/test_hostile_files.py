@@ -34,10 +34,12 @@ STATUS_TEXT = (0x78, 0x78, 0x8C)
 
 # Window coordinates, checked against screenshots of the 1200x800 window.
 CARD_ROW = [(x, 300) for x in range(400, 1001, 10)]
-EXPORT_BUTTON = (120, 645)
 PRACTICE_BUTTON = (120, 647)
+# The side panel scrolled to its end, where the export button and its status line show.
+PANEL_INSIDE = (120, 400)
+EXPORT_BUTTON = (120, 568)
 # Under the export button, above the separator of the listening options below it.
-STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(662, 680)]
+STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(585, 603)]
 CARD_INSIDE = (700, 500)
 NOTE_EDITOR = [(700, 600), (700, 640)]  # both inside the editor once the card is scrolled down
 
@@ -67,6 +69,14 @@ def describe(path, skip=()):
             digest = None
         return ("file", digest, info.st_size, info.st_mtime_ns)
     return ("other", stat.S_IFMT(info.st_mode))
+
+
+def logged_grades(path):
+    """How many grades practice.json logs; None while it is not a file of grades."""
+    try:
+        return len(json.loads(path.read_text(encoding="utf-8"))["log"])
+    except (OSError, ValueError, KeyError, TypeError, RecursionError):
+        return None
 
 
 def utc_now():
@@ -316,8 +326,7 @@ class HostileFiles(unittest.TestCase):
         if case.grade:
             self.grade_first_card(run)
             # Practice started empty: the one grade is the whole log.
-            saved = lambda: path.is_file() and len(json.loads(path.read_text())["log"]) == 1  # noqa: E731
-            self.assertTrue(wait_for(saved, STEP_TIMEOUT), "the grade was not saved")
+            self.assertTrue(wait_for(lambda: logged_grades(path) == 1, STEP_TIMEOUT), "the grade was not saved")
         finished = utc_now() + timedelta(seconds=1)  # stamps have whole seconds
         self.finish(run, watched_before, watched)
         after = describe(run.directory)[1]
@@ -358,8 +367,11 @@ class HostileFiles(unittest.TestCase):
                     shot = run.screenshot()
                     return [shot.pixel(*point) for point in STATUS_BAND]
 
+                run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
+                run.xdotool("click", "--repeat", "10", "--delay", "20", "5")  # the wheel, downwards
                 # Panel fill only, before the click.
-                self.assertEqual(set(band()), {SIDE_PANEL_FILL})
+                self.assertTrue(wait_for(lambda: set(band()) == {SIDE_PANEL_FILL}, STEP_TIMEOUT, 0.1),
+                                "the panel did not scroll to its end")
                 run.xdotool("mousemove", "--window", run.window_id, *map(str, EXPORT_BUTTON))
                 run.xdotool("click", "1")
                 status = wait_for(lambda: (b := band()) and set(b) != {SIDE_PANEL_FILL} and b,
