@@ -29,7 +29,8 @@ PracticeLabels practice_labels_for(UILanguage language) {
                 .no_reviews_yet = "Aún no hay repasos.",
                 .empty_selection = "No hay tarjetas en la selección.",
                 .keys_hint_front = "Espacio: mostrar respuesta · Esc: salir",
-                .keys_hint_back = "1–4: calificar · Esc: salir"};
+                .keys_hint_back = "1–4: calificar · Esc: salir",
+                .keys_hint_done = "Esc: salir"};
     return {.practice_button = "Practice",
             .new_per_day = "New per day",
             .title = "Practice",
@@ -52,7 +53,8 @@ PracticeLabels practice_labels_for(UILanguage language) {
             .no_reviews_yet = "No reviews yet.",
             .empty_selection = "No cards in the selection.",
             .keys_hint_front = "Space: show answer · Esc: leave",
-            .keys_hint_back = "1–4: grade · Esc: leave"};
+            .keys_hint_back = "1–4: grade · Esc: leave",
+            .keys_hint_done = "Esc: leave"};
 }
 
 std::string practice_button_text(UILanguage language, int waiting) {

@@ -26,7 +26,7 @@ struct PracticeLabels {
     std::string_view retention_heading;
     std::string_view no_reviews_yet;
     std::string_view empty_selection;
-    std::string_view keys_hint_front, keys_hint_back;
+    std::string_view keys_hint_front, keys_hint_back, keys_hint_done;
 };
 
 PracticeLabels practice_labels_for(UILanguage language);

@@ -39,10 +39,12 @@ CardView practice_view(const PracticeMode& practice) {
     return view;
 }
 
-// The keys of the side shown, and why the last grade was not saved, if it was not.
+// The keys of what is shown, and why the last grade was not saved, if it was not.
 void hint_line(const DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
     const PracticeMode& practice = app.practice;
-    const std::string_view hint = practice.session.answer_shown ? words.keys_hint_back : words.keys_hint_front;
+    const std::string_view hint = !practice.session.current      ? words.keys_hint_done
+                                  : practice.session.answer_shown ? words.keys_hint_back
+                                                                  : words.keys_hint_front;
     label(hint, text_styles::keys_hint, palette::text_tertiary);
     note_item(shell, "practice_keys_hint");
     if (practice.save_failure) {
@@ -108,6 +110,8 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
     draw_practice_top_row(app, words, shell);
     if (!app.practice.open)
         return; // left by its Exit button
+    // Chosen before the hint, which tells the keys of what is asked.
+    const Expression* asked = app.practice.pool.empty() ? nullptr : current_practice_card(app);
     space_down(8);
     hint_line(app, words, shell);
     space_down(16);
@@ -116,7 +120,6 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
         centred_message(words.empty_selection, shell);
         return;
     }
-    const Expression* asked = current_practice_card(app);
     if (!asked) {
         draw_practice_done(app, words, shell);
         return;
