@@ -544,5 +544,45 @@ TEST(SidePanelLayout, ATallPanelScrollsBelowTheLogo) {
     EXPECT_EQ(controls.at("options_scroll").Min.y, scroll.Min.y);
 }
 
+TEST(SidePanelLayout, AScrollingPanelKeepsItsControlsWideAndItsBarInTheMargin) {
+    TempDir dir;
+    struct Case {
+        float window_height;
+        bool scrolls;
+    } cases[] = {{400, true}, {1400, false}};
+    for (const Case& c : cases) {
+        Harness harness(ImVec2(1200, c.window_height));
+        DraveloApp app = create_app(mixed_catalog(), dir.path);
+        harness.frame(app);
+        harness.frame(app);
+        const auto& controls = harness.shell.controls;
+        const ImRect scroll = controls.at("options_scroll");
+        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth()) << c.window_height;
+        EXPECT_EQ(harness.shell.has("overlay_scroll_thumb"), c.scrolls) << c.window_height;
+        if (!c.scrolls)
+            continue;
+        const ImRect thumb = controls.at("overlay_scroll_thumb");
+        EXPECT_GT(thumb.Min.x, scroll.Max.x) << "in the margin, not over the controls";
+        EXPECT_LT(thumb.Max.x, side_panel_width(1200) - 1) << "inside the panel";
+        EXPECT_EQ(thumb.Min.y, scroll.Min.y) << "at the top before scrolling";
+        EXPECT_LT(thumb.GetHeight(), scroll.GetHeight()) << "as long as the share in view";
+
+        // Pressing the bar and dragging it to the bottom scrolls the panel to its end.
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = thumb.GetCenter();
+        harness.frame(app);
+        io.MouseDown[0] = true;
+        harness.frame(app);
+        io.MousePos = ImVec2(thumb.GetCenter().x, scroll.Max.y + 50);
+        harness.frame(app);
+        io.MouseDown[0] = false;
+        harness.frame(app);
+        harness.frame(app);
+        EXPECT_LE(controls.at("export_button").Max.y, scroll.Max.y) << "scrolled into view";
+        EXPECT_NEAR(controls.at("overlay_scroll_thumb").Max.y, scroll.Max.y, 0.5) << "the bar at its end";
+        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth()) << "still as wide";
+    }
+}
+
 } // namespace
 } // namespace dravelo
