@@ -154,7 +154,7 @@ bool in_days(Day day) {
     return day >= first_day && day <= last_day;
 }
 
-// The rules practice.json's reader applies, stated again from practice.md.
+// The rules practice.json's reader applies, stated again independently of the reader.
 bool readable(const CardMemory& m) {
     return std::isfinite(m.stability) && m.stability > 0 && m.difficulty >= 1 &&
            m.difficulty <= 10 && in_days(m.last_review) && in_days(m.due) &&

@@ -178,7 +178,7 @@ void append_direction(std::string& out, Direction direction) {
     out += '"';
 }
 
-// One card direction on one line, as practice.md shows it.
+// One card direction on one line, so that the file reads as a table of cards.
 void append_memory(std::string& out, DateWriter& dates, std::string_view direction,
                    const CardMemory& memory) {
     out += "      \"";

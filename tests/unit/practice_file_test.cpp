@@ -22,7 +22,7 @@ Day day(std::string_view text) {
     return parsed.value_or(0);
 }
 
-// The example of docs' practice.md ("What is stored"), byte for byte.
+// A file as the program writes it, byte for byte.
 constexpr std::string_view practice_md_example = R"({
   "version": 1,
   "new_per_day": 10,
@@ -77,7 +77,7 @@ std::string valid_with(std::string_view from, std::string_view to) {
     return replaced(valid_file, from, to);
 }
 
-TEST(PracticeFormat, TheExampleOfTheDesignIsWrittenByteExact) {
+TEST(PracticeFormat, AKnownFileIsWrittenByteExact) {
     const auto record = parse_practice(practice_md_example);
     ASSERT_TRUE(record);
     PracticeRecord expected;

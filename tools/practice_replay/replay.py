@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the program's scheduler against this script's own reading of the FSRS-5 formulas.
 
-The formulas below are written from the practice mode's design page (FSRS-5 with its
-published default parameters), not from the C++ code. The script makes random review
+The formulas below are written from the published algorithm (FSRS-5 with its default
+parameters), not from the C++ code. The script makes random review
 histories with a fixed seed, replays them here and through the program's
 replay_histories, and compares every grade's stability and difficulty (relative
 difference at most 1e-6) and its due day, review and lapse counts (exactly). The exit
