@@ -23,7 +23,7 @@ Day day(std::string_view text) {
 }
 
 // A file as the program writes it, byte for byte.
-constexpr std::string_view practice_md_example = R"({
+constexpr std::string_view known_file = R"({
   "version": 1,
   "new_per_day": 10,
   "direction": "spanish_to_english",
@@ -78,14 +78,14 @@ std::string valid_with(std::string_view from, std::string_view to) {
 }
 
 TEST(PracticeFormat, AKnownFileIsWrittenByteExact) {
-    const auto record = parse_practice(practice_md_example);
+    const auto record = parse_practice(known_file);
     ASSERT_TRUE(record);
     PracticeRecord expected;
     expected.cards["Hola"].spanish_to_english =
         CardMemory{3.1262, 5.31, day("2026-12-15"), day("2026-12-18"), 1, 0};
     expected.log = {{day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::good, 0}};
     EXPECT_EQ(*record, expected);
-    EXPECT_EQ(format_practice(*record), practice_md_example);
+    EXPECT_EQ(format_practice(*record), known_file);
 }
 
 TEST(PracticeFormat, EmptyRecordIsWrittenByteExact) {
@@ -440,7 +440,7 @@ TEST(PracticeFile, FirstSaveKeepsADamagedFileAsideAndWritesTheNewOne) {
     record.cards["Hola"].spanish_to_english = CardMemory{3.1262, 5.31, day("2026-12-15"), day("2026-12-18"), 1, 0};
     record.log.push_back({day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::good, 0});
     ASSERT_TRUE(save_practice(record, file).written());
-    EXPECT_EQ(read_text(dir / "practice.json"), practice_md_example);
+    EXPECT_EQ(read_text(dir / "practice.json"), known_file);
     EXPECT_EQ(set_aside_copies(dir.path, "practice.json"), std::vector<std::string>{damaged});
     EXPECT_FALSE(file.set_aside_before_write);
 
