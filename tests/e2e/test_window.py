@@ -1,5 +1,6 @@
 """The real program in a real window: identity, keys, colours, settings file, exit."""
 
+import json
 import os
 import re
 import shutil
@@ -104,6 +105,33 @@ class Pointer(unittest.TestCase):
                             for name in self.BUTTONS}
                 shown = wait_for(lambda: (f := faces()) == expected and f, STEP_TIMEOUT, 0.1)
                 self.assertEqual(shown or faces(), expected)
+
+    def test_a_slider_dragged_past_the_windows_edge_follows_the_pointer(self):
+        run = self.enterContext(session())
+        left, top, _, _ = run.rectangle()
+
+        def interval():
+            return json.loads(run.settings_text())["auto_scroll_interval"]
+
+        def move(x, y):
+            run.xdotool("mousemove", str(left + x), str(top + y))
+
+        # Window points beyond the edges; the rail runs from 16 to 116 at height 491.
+        cases = (("past the left edge", (-40, 491), 5.0),
+                 ("above the window, right of the rail", (160, -40), 60.0))
+        for name, (x, y), expected in cases:
+            with self.subTest(name):
+                before = interval()
+                move(66, 491)  # the rail's middle, away from either end's value
+                run.xdotool("mousedown", "1")
+                try:
+                    # The value is saved as it changes, the button still held.
+                    self.assertTrue(wait_for(lambda: interval() != before, STEP_TIMEOUT), before)
+                    move(x, y)
+                    self.assertTrue(wait_for(lambda: interval() == expected, STEP_TIMEOUT),
+                                    interval())
+                finally:
+                    run.xdotool("mouseup", "1")
 
 
 class SettingsFile(unittest.TestCase):
