@@ -40,8 +40,7 @@ void express_in_points(ImGuiIO& io, SDL_Window* window, float desktop_scale) {
                       desktop_scale);
     io.DisplaySize = display.size;
     io.DisplayFramebufferScale = display.framebuffer_scale;
-    // Whether the backend read the pointer's place in the window or, on X11, on the
-    // screen (less the window's place), it is in window coordinates.
+    // The pointer's place came from the window's events, in window coordinates.
     if (ImGui::IsMousePosValid(&io.MousePos))
         io.MousePos = ImVec2(io.MousePos.x / desktop_scale, io.MousePos.y / desktop_scale);
 }

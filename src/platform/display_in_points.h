@@ -17,8 +17,9 @@ struct PointDisplay {
 // minimised) has an empty display and a scale of 1.
 PointDisplay point_display(ImVec2 window, ImVec2 drawable, float desktop_scale);
 
-// Turns what the SDL backend's new frame left in window coordinates (the display's
-// size, the pointer's position) into points; called right after it.
+// Turns what the frame's start left in window coordinates (the display's size from
+// the SDL backend, the pointer's position) into points; called right before the
+// toolkit's new frame.
 void express_in_points(ImGuiIO& io, SDL_Window* window, float desktop_scale);
 
 } // namespace dravelo

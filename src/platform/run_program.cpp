@@ -26,6 +26,7 @@
 #include "platform/draw_data_snapshot.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
+#include "platform/pointer_from_events.h"
 #include "platform/scale_sources.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window_shell.h"
@@ -96,6 +97,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             ::malloc_trim(0);
         }
         ImGui_ImplSDL2_NewFrame();
+        place_pointer_from_events(ImGui::GetIO(), window.window);
         express_in_points(ImGui::GetIO(), window.window, window.desktop_scale);
         ImGui::NewFrame();
         const FrameEnd end = run_frame(app, input, shell, speech);

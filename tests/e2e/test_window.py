@@ -1,5 +1,6 @@
 """The real program in a real window: identity, keys, colours, settings file, exit."""
 
+import json
 import os
 import re
 import shutil
@@ -16,6 +17,8 @@ CATALOG_SIZE = 587
 WINDOW_FILL = "#0D0D12"
 SIDE_PANEL_FILL = "#12121A"
 SEPARATOR = "#2A2A3A"
+BUTTON_FACE = "#3C3C3C"
+BUTTON_FACE_HOVERED = "#464646"
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -73,6 +76,62 @@ class Window(unittest.TestCase):
         # The frame that wrote settings.json may still be on its way to the screen.
         colours = wait_for(lambda: (s := sampled()) == expected and s, STEP_TIMEOUT, 0.2) or sampled()
         self.assertEqual(colours, expected)
+
+
+class Pointer(unittest.TestCase):
+    # Where the pointer goes on each button, and a spot of its face clear of the label.
+    BUTTONS = {
+        "Previous": ((549, 735), (475, 720)),
+        "Next": ((890, 735), (815, 720)),
+        "Fullscreen": ((120, 599), (22, 588)),
+    }
+    EMPTY_SPOT = (300, 790)
+
+    def test_a_button_shows_the_pointer_over_it_and_not_once_it_leaves(self):
+        run = self.enterContext(session())
+
+        def faces():
+            shot = run.screenshot()
+            return {name: shot.pixel(*spot) for name, (_, spot) in self.BUTTONS.items()}
+
+        # The pointer moves the way a person moves it: no button is pressed on the way,
+        # and it comes back to buttons it has left.
+        path = (None, "Next", None, "Previous", "Fullscreen", "Next", "Previous", None)
+        for step, over in enumerate(path):
+            with self.subTest(step=step, over=over):
+                point = self.BUTTONS[over][0] if over else self.EMPTY_SPOT
+                run.xdotool("mousemove", "--window", run.window_id, *map(str, point))
+                expected = {name: BUTTON_FACE_HOVERED if name == over else BUTTON_FACE
+                            for name in self.BUTTONS}
+                shown = wait_for(lambda: (f := faces()) == expected and f, STEP_TIMEOUT, 0.1)
+                self.assertEqual(shown or faces(), expected)
+
+    def test_a_slider_dragged_past_the_windows_edge_follows_the_pointer(self):
+        run = self.enterContext(session())
+        left, top, _, _ = run.rectangle()
+
+        def interval():
+            return json.loads(run.settings_text())["auto_scroll_interval"]
+
+        def move(x, y):
+            run.xdotool("mousemove", str(left + x), str(top + y))
+
+        # Window points beyond the edges; the rail runs from 16 to 116 at height 491.
+        cases = (("past the left edge", (-40, 491), 5.0),
+                 ("above the window, right of the rail", (160, -40), 60.0))
+        for name, (x, y), expected in cases:
+            with self.subTest(name):
+                before = interval()
+                move(66, 491)  # the rail's middle, away from either end's value
+                run.xdotool("mousedown", "1")
+                try:
+                    # The value is saved as it changes, the button still held.
+                    self.assertTrue(wait_for(lambda: interval() != before, STEP_TIMEOUT), before)
+                    move(x, y)
+                    self.assertTrue(wait_for(lambda: interval() == expected, STEP_TIMEOUT),
+                                    interval())
+                finally:
+                    run.xdotool("mouseup", "1")
 
 
 class SettingsFile(unittest.TestCase):

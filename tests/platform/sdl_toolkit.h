@@ -9,6 +9,7 @@
 
 #include "platform/display_in_points.h"
 #include "platform/key_hold_back.h"
+#include "platform/pointer_from_events.h"
 #include "platform/sdl_input.h"
 
 namespace dravelo::testing {
@@ -47,6 +48,7 @@ class SdlToolkit : public ::testing::Test {
     PolledEvents begin_frame(FrameInput& input) {
         const PolledEvents polled = poll_frame_events(hold_, desktop_scale_, input);
         ImGui_ImplSDL2_NewFrame();
+        place_pointer_from_events(ImGui::GetIO(), window_);
         express_in_points(ImGui::GetIO(), window_, desktop_scale_);
         ImGui::NewFrame();
         return polled;
