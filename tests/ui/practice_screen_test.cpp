@@ -329,5 +329,26 @@ TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
     EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
 }
 
+TEST_F(Practice, ClosingWaitsForTheLastGradeAndTriesARefusedSaveOnceMore) {
+    open();
+    press(' ');
+    FrameInput input;
+    input.keys.digit = 3;
+    screen.frame(input); // graded and handed over, not waited for
+    write_unsaved_files(app());
+    EXPECT_EQ(parse_practice(read_text(screen.dir / "practice.json"))->log.size(), 1u)
+        << "the grade is on disk when the window is gone";
+
+    const std::filesystem::path folder = screen.dir / "gone";
+    app().practice.writer = std::make_unique<BackgroundWriter>(DataFile{folder / "practice.json", false});
+    press(' ');
+    press('3');
+    ASSERT_EQ(practice().save_failure, WriteFailure::folder_missing);
+    std::filesystem::create_directory(folder);
+    write_unsaved_files(app());
+    EXPECT_EQ(practice().save_failure, std::nullopt);
+    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
+}
+
 } // namespace
 } // namespace dravelo
