@@ -87,10 +87,11 @@ void describe(benchmark::State& state, const PracticeRecord& record) {
                    std::to_string(bytes / 1000) + " kB");
 }
 
-// What the GUI thread spends on a grade: the grade, formatting the record and handing
-// the text over. The writer is idle at each grade, as when grades come seconds apart;
-// waiting for it is left out of the time.
-void grade_handed_over(benchmark::State& state) {
+// One grade with its save. `until_on_disk` false: what the GUI thread spends, the grade,
+// formatting the record and handing the text over; the writer is idle at each grade, as
+// when grades come seconds apart, and waiting for it is left out of the time. True: from
+// the grade until it is durably on disk, the writer's flushed replacement included.
+void grade_saved(benchmark::State& state, bool until_on_disk) {
     const std::vector<Expression> catalog = load_embedded_catalog();
     const TempDir directory;
     BackgroundWriter writer(DataFile{directory / "practice.json", false});
@@ -100,26 +101,11 @@ void grade_handed_over(benchmark::State& state) {
     for (auto _ : state) {
         grade(record, spanish, turn++);
         writer.write(format_practice(record));
-        state.PauseTiming();
+        if (!until_on_disk)
+            state.PauseTiming();
         writer.finish();
-        state.ResumeTiming();
-    }
-    describe(state, record);
-}
-
-// From the grade until it is durably on disk: the GUI thread's part, then the writer's
-// flushed replacement.
-void grade_until_on_disk(benchmark::State& state) {
-    const std::vector<Expression> catalog = load_embedded_catalog();
-    const TempDir directory;
-    BackgroundWriter writer(DataFile{directory / "practice.json", false});
-    PracticeRecord record = first_save(state, catalog, writer);
-    const std::string& spanish = catalog[catalog.size() / 2].spanish;
-    std::size_t turn = 1;
-    for (auto _ : state) {
-        grade(record, spanish, turn++);
-        writer.write(format_practice(record));
-        writer.finish();
+        if (!until_on_disk)
+            state.ResumeTiming();
     }
     describe(state, record);
 }
@@ -152,8 +138,8 @@ void parse_only(benchmark::State& state) {
     }
 }
 
-BENCHMARK(grade_handed_over)->Unit(benchmark::kMicrosecond);
-BENCHMARK(grade_until_on_disk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(grade_saved, handed_over, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(grade_saved, on_disk, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(format_only)->Unit(benchmark::kMicrosecond);
 BENCHMARK(write_only)->Unit(benchmark::kMicrosecond);
 BENCHMARK(parse_only)->Unit(benchmark::kMicrosecond);

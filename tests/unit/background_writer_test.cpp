@@ -2,7 +2,6 @@
 // the set-aside, when its worker exists, and what finish and the destructor wait for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -18,6 +17,7 @@
 namespace dravelo {
 namespace {
 
+using testing::names_in;
 using testing::read_text;
 using testing::set_aside_copies;
 using testing::TempDir;
@@ -58,15 +58,6 @@ struct Reports {
         return count;
     }
 };
-
-// The names in `dir`, sorted.
-std::vector<std::string> names_in(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The threads of this process, as Linux lists them.
 std::size_t threads_running() {
