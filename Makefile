@@ -11,12 +11,12 @@ PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 # The sanitized build runs the tests of our own code, not the real-window ones; the
 # scheduler's replay check runs its program built with the sanitizers too.
-SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests replay_histories
-# The speech worker shares its state with the GUI thread: its tests run again
-# under ThreadSanitizer.
-THREAD_TESTS := speech_tests
+SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests writer_tests replay_histories
+# The speech worker and the background writer share their state with the GUI thread:
+# their tests run again under ThreadSanitizer.
+THREAD_TESTS := speech_tests writer_tests
 # The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests replay_histories
+CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests writer_tests replay_histories
 
 .PHONY: setup configure build run install package checked sanitized threads clang test clean
 
@@ -71,7 +71,7 @@ clang: setup
 	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
 
 # Every test, the package's among them, then the unit and headless tests again under
-# AddressSanitizer and UBSan, and the speech tests under ThreadSanitizer.
+# AddressSanitizer and UBSan, and the threads' tests under ThreadSanitizer.
 test: package checked sanitized threads clang
 	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)'

@@ -1,11 +1,13 @@
 // What one grade costs before the next card can show: the practice record changed by
-// the grade, written whole and replaced atomically (durably, as after every grade).
+// the grade, formatted whole and handed to the background writer; and, apart, how long
+// until that grade is durably on disk.
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "data/catalog.h"
+#include "files/background_writer.h"
 #include "practice/practice_file.h"
 #include "support/temp_dir.h"
 
@@ -61,21 +63,21 @@ void grade(PracticeRecord& record, const std::string& spanish, std::size_t turn)
                          turn % 2 == 0 ? Grade::easy : Grade::good, static_cast<int>(turn % 30)};
 }
 
-void grade_with_save(benchmark::State& state) {
-    const std::vector<Expression> catalog = load_embedded_catalog();
-    const TempDir directory;
-    DataFile file{directory / "practice.json", false};
+// The record after a year, with the slot of the grade each iteration makes, and its
+// file written once by `writer`.
+PracticeRecord first_save(benchmark::State& state, const std::vector<Expression>& catalog,
+                          BackgroundWriter& writer) {
     PracticeRecord record = year_of_practice(catalog);
-    record.log.emplace_back(); // the slot of the grade each iteration makes
-    const std::string& spanish = catalog[catalog.size() / 2].spanish;
-    grade(record, spanish, 0);
-    if (!save_practice(record, file).written())
+    record.log.emplace_back();
+    grade(record, catalog[catalog.size() / 2].spanish, 0);
+    writer.write(format_practice(record));
+    writer.finish();
+    if (!writer.last_result() || !writer.last_result()->written())
         state.SkipWithError("practice.json could not be written");
-    std::size_t turn = 1;
-    for (auto _ : state) {
-        grade(record, spanish, turn++);
-        save_practice(record, file);
-    }
+    return record;
+}
+
+void describe(benchmark::State& state, const PracticeRecord& record) {
     const std::size_t bytes = format_practice(record).size();
     state.counters["cards"] = static_cast<double>(record.cards.size());
     state.counters["log_lines"] = static_cast<double>(record.log.size());
@@ -83,6 +85,29 @@ void grade_with_save(benchmark::State& state) {
     state.SetLabel(std::to_string(record.cards.size()) + " cards, " +
                    std::to_string(record.log.size()) + " log lines, " +
                    std::to_string(bytes / 1000) + " kB");
+}
+
+// One grade with its save. `until_on_disk` false: what the GUI thread spends, the grade,
+// formatting the record and handing the text over; the writer is idle at each grade, as
+// when grades come seconds apart, and waiting for it is left out of the time. True: from
+// the grade until it is durably on disk, the writer's flushed replacement included.
+void grade_saved(benchmark::State& state, bool until_on_disk) {
+    const std::vector<Expression> catalog = load_embedded_catalog();
+    const TempDir directory;
+    BackgroundWriter writer(DataFile{directory / "practice.json", false});
+    PracticeRecord record = first_save(state, catalog, writer);
+    const std::string& spanish = catalog[catalog.size() / 2].spanish;
+    std::size_t turn = 1;
+    for (auto _ : state) {
+        grade(record, spanish, turn++);
+        writer.write(format_practice(record));
+        if (!until_on_disk)
+            state.PauseTiming();
+        writer.finish();
+        if (!until_on_disk)
+            state.ResumeTiming();
+    }
+    describe(state, record);
 }
 
 // The formatting alone, the part of the save that is the program's own work.
@@ -113,7 +138,8 @@ void parse_only(benchmark::State& state) {
     }
 }
 
-BENCHMARK(grade_with_save)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(grade_saved, handed_over, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(grade_saved, on_disk, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(format_only)->Unit(benchmark::kMicrosecond);
 BENCHMARK(write_only)->Unit(benchmark::kMicrosecond);
 BENCHMARK(parse_only)->Unit(benchmark::kMicrosecond);

@@ -189,10 +189,12 @@ def main():
     save = keys["note_change_with_save"]
     rows.append(("note change + atomic save, 587 notes of 300 chars, median", timed(save), "≤ 3 ms",
                  save["seconds"] <= 3e-3))
-    grade = practice["grade_with_save"]
-    rows.append((f"grade + atomic save of practice.json, both directions of every card and a year of "
-                 f"30 grades a day ({grade['label']}), median", timed(grade), "≤ 3 ms",
-                 grade["seconds"] <= 3e-3))
+    grade = practice["grade_saved/handed_over"]
+    rows.append((f"grade + atomic save of practice.json, GUI thread: grade, format, hand-over to the writer; "
+                 f"both directions of every card and a year of 30 grades a day ({grade['label']}), median",
+                 timed(grade), "≤ 3 ms", grade["seconds"] <= 3e-3))
+    rows.append(("that grade until durably on disk (GUI thread, then the writer's flushed replacement), median",
+                 timed(practice["grade_saved/on_disk"]), "—", None))
     rows.append(("formatting that practice.json alone, median", timed(practice["format_only"]), "—", None))
     rows.append(("its durable atomic replacement alone, median", timed(practice["write_only"]), "—", None))
     rows.append(("reading that practice.json, median", timed(practice["parse_only"]), "—", None))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace dravelo {
 // The state for a run: the catalog, the settings and notes found in `base_dir`
 // (none: defaults and no notes, nothing ever written), the first selection and
 // the restored position. Never fails; every unusable input has a fallback.
-DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir);
+// `practice_written` runs on the practice writer's thread after each write.
+DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
+                      std::function<void()> practice_written = {});
 
 } // namespace dravelo

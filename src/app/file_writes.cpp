@@ -12,8 +12,17 @@ void save_the_notes(DraveloApp& app) {
     app.notes_save_failure = save_notes(app.notes, app.notes_file).failure;
 }
 
+// Formatting stays on the GUI thread: the writer gets a text the record can no
+// longer change under it.
 void save_the_practice(DraveloApp& app) {
-    app.practice.save_failure = save_practice(app.practice.record, app.practice.file).failure;
+    app.practice.writer->write(format_practice(app.practice.record));
+}
+
+// The outcome of the last write the worker finished; the one just handed over shows
+// in a later frame.
+void take_practice_outcome(DraveloApp& app) {
+    if (const std::optional<WriteResult> result = app.practice.writer->last_result())
+        app.practice.save_failure = result->failure;
 }
 
 void save_the_settings(DraveloApp& app) {
@@ -39,6 +48,7 @@ void write_changed_files(DraveloApp& app) {
         app.practice.record_changed = false;
         save_the_practice(app);
     }
+    take_practice_outcome(app);
     if (app.export_requested) {
         app.export_requested = false;
         // Without a directory to write to, the previous outcome stays on screen.
@@ -49,11 +59,19 @@ void write_changed_files(DraveloApp& app) {
     save_the_speech_options(app);
 }
 
+void wait_until_written(DraveloApp& app) {
+    app.practice.writer->finish();
+    take_practice_outcome(app);
+}
+
 void write_unsaved_files(DraveloApp& app) {
     if (app.notes_save_failure)
         save_the_notes(app);
-    if (app.practice.save_failure)
+    wait_until_written(app);
+    if (app.practice.save_failure) {
         save_the_practice(app);
+        wait_until_written(app);
+    }
     if (app.settings_save_failure) {
         app.last_saved_settings.reset(); // so that the same values are written again
         save_the_settings(app);

@@ -33,6 +33,7 @@
 #include "platform/speech_setup.h"
 #include "practice/calendar_day.h"
 #include "platform/window.h"
+#include "platform/written_event.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
@@ -77,7 +78,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         FrameInput input;
         const PolledEvents polled = poll_frame_events(held_keys, window.desktop_scale, input);
         if (polled.quit)
-            return; // closing, or SIGTERM; everything is saved already
+            return; // closing, or SIGTERM; everything is saved or being written
         if (polled.bring_to_front)
             bring_to_front(window.window);
         if (polled.input)
@@ -198,9 +199,9 @@ int run_program() {
         SdlWindowShell shell(window.window);
         shell.add_rasterised(std::move(pictures));
         const std::unique_ptr<SpeechPlayer> speech = make_speech_player();
-        DraveloApp app = create_app(load_embedded_catalog(), data_dir);
+        DraveloApp app = create_app(load_embedded_catalog(), data_dir, tell_file_written);
         run_frames(window, app, shell, *speech);
-        write_unsaved_files(app);
+        write_unsaved_files(app); // waits for the last grade to reach the disk
     }
 
     ImGui_ImplOpenGL3_Shutdown();

@@ -6,6 +6,7 @@
 
 #include "platform/bring_to_front.h"
 #include "platform/speech_setup.h"
+#include "platform/written_event.h"
 
 namespace dravelo {
 namespace {
@@ -77,6 +78,8 @@ PolledEvents poll_frame_events(KeyHoldBack& hold, float desktop_scale, FrameInpu
             polled.must_draw = true; // the speaker buttons dim
             continue;
         }
+        if (event.type == file_written_event)
+            continue; // the woken frame takes the write's outcome
         if (hand_over_now(hold, event))
             ImGui_ImplSDL2_ProcessEvent(&event);
         collect_event(event, desktop_scale, input);

@@ -13,6 +13,7 @@
 #include "platform/sdl_input.h"
 #include "platform/sdl_toolkit.h"
 #include "platform/speech_setup.h"
+#include "platform/written_event.h"
 
 // SDL opens the session bus when it starts. Where no bus runs but a display is set,
 // libdbus tries to start one through the display and, failing, keeps a buffer for
@@ -302,6 +303,16 @@ TEST_F(ToolkitFrames, SpeechFailingOnItsThreadBringsOneFrameToDimTheButtons) {
     for (int i = 0; i < 3; ++i)
         drawn.push_back(frame().must_draw);
     EXPECT_EQ(drawn, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ToolkitFrames, AWriteFinishedOnItsThreadWakesTheLoopAndIsTakenWithoutCountingAsInput) {
+    frame(); // whatever opening the window left in the queue
+    std::thread(tell_file_written).join();
+    ASSERT_TRUE(SDL_HasEvent(file_written_event)) << "the idle wait ends";
+    const PolledEvents polled = frame();
+    EXPECT_FALSE(SDL_HasEvent(file_written_event)) << "taken by the frame";
+    EXPECT_FALSE(polled.input) << "the program does not stay awake for it";
+    EXPECT_FALSE(polled.must_draw) << "drawn only when the outcome changes what is shown";
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // directions, grades by click and by key, the day's summary, and what is saved.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/file_writes.h"
 #include "app/selection.h"
 #include "practice/calendar_day.h"
 #include "practice/practice_file.h"
@@ -46,12 +48,14 @@ class Practice : public ::testing::Test {
         input.keys.right = key == '>';
         input.keys.digit = key >= '1' && key <= '4' ? key - '0' : 0;
         screen.frame(input);
+        wait_until_written(app()); // the save done, as when its event wakes the program
         screen.frame(); // what the key changed, drawn
     }
 
     // A click takes effect in the frame of the release; the next frame draws it.
     void click(const std::string& name) {
         screen.click(name);
+        wait_until_written(app());
         screen.frame();
     }
 
@@ -59,7 +63,10 @@ class Practice : public ::testing::Test {
 
     const std::string& asked() { return *practice().session.current; }
 
-    PracticeRecord saved() { return parse_practice(read_text(screen.dir / "practice.json")).value(); }
+    PracticeRecord saved() {
+        wait_until_written(app());
+        return parse_practice(read_text(screen.dir / "practice.json")).value();
+    }
 };
 
 TEST_F(Practice, TheButtonCountsTheCardsWaitingAndOpensTheScreen) {
@@ -309,7 +316,7 @@ TEST_F(Practice, AnEmptySelectionSaysSo) {
 
 TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
     const std::filesystem::path folder = screen.dir / "gone";
-    app().practice.file = DataFile{folder / "practice.json", false};
+    app().practice.writer = std::make_unique<BackgroundWriter>(DataFile{folder / "practice.json", false});
     open();
     press(' ');
     press('3');
@@ -319,6 +326,27 @@ TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
     press(' ');
     press('3');
     EXPECT_FALSE(screen.has("practice_not_saved"));
+    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
+}
+
+TEST_F(Practice, ClosingWaitsForTheLastGradeAndTriesARefusedSaveOnceMore) {
+    open();
+    press(' ');
+    FrameInput input;
+    input.keys.digit = 3;
+    screen.frame(input); // graded and handed over, not waited for
+    write_unsaved_files(app());
+    EXPECT_EQ(parse_practice(read_text(screen.dir / "practice.json"))->log.size(), 1u)
+        << "the grade is on disk when the window is gone";
+
+    const std::filesystem::path folder = screen.dir / "gone";
+    app().practice.writer = std::make_unique<BackgroundWriter>(DataFile{folder / "practice.json", false});
+    press(' ');
+    press('3');
+    ASSERT_EQ(practice().save_failure, WriteFailure::folder_missing);
+    std::filesystem::create_directory(folder);
+    write_unsaved_files(app());
+    EXPECT_EQ(practice().save_failure, std::nullopt);
     EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
 }
 

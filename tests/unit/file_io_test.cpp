@@ -13,20 +13,13 @@
 namespace dravelo {
 namespace {
 
+using testing::names_in;
 using testing::read_text;
 using testing::TempDir;
 using testing::write_text;
 
 const auto moment = std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours{14} +
                     std::chrono::minutes{25} + std::chrono::seconds{1};
-
-std::vector<std::string> names_in(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(FileIo, ReadTellsMissingFromUnreadable) {
     TempDir dir;
