@@ -24,6 +24,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/display_in_points.h"
 #include "platform/draw_data_snapshot.h"
+#include "platform/font_texture.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
 #include "platform/scale_sources.h"
@@ -86,13 +87,6 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         input.widget_had_focus = widget_had_focus;
 
         ImGui_ImplOpenGL3_NewFrame();
-        // The font texture now lives on the GPU; its CPU copies are not needed again.
-        // They were made on the preparation thread, whose malloc arena keeps freed
-        // memory until asked to give it back.
-        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 != nullptr) {
-            ImGui::GetIO().Fonts->ClearTexData();
-            ::malloc_trim(0);
-        }
         ImGui_ImplSDL2_NewFrame();
         express_in_points(ImGui::GetIO(), window.window, window.desktop_scale);
         ImGui::NewFrame();
@@ -186,6 +180,10 @@ int run_program() {
     }
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
+    create_render_objects(*io.Fonts);
+    // The atlas's pixels were made on the preparation thread, whose malloc arena keeps
+    // freed memory until asked to give it back.
+    ::malloc_trim(0);
 
     {
         // Started once the window is open: a caller that came earlier waits in the
@@ -199,6 +197,7 @@ int run_program() {
         write_unsaved_files(app);
     }
 
+    destroy_font_texture(*io.Fonts);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
