@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -72,6 +73,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
     DrawDataSnapshot shown;
     bool must_draw = true;
     KeyHoldBack held_keys;
+    bool first_frame = true;
     for (;;) {
         FrameInput input;
         const PolledEvents polled = poll_frame_events(held_keys, window.desktop_scale, input);
@@ -98,6 +100,11 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             ImGui::EndFrame(); // nothing drawn; the window's next event brings the next frame
         }
         widget_had_focus = widget_holds_keyboard_focus();
+        // What start-up freed goes back once the first frame is on screen, not on its
+        // way: the atlas's input and pixels were made on the preparation thread, whose
+        // malloc arena keeps freed memory until asked to give it back.
+        if (std::exchange(first_frame, false))
+            ::malloc_trim(0);
 
         pace.frame_time = input.time;
         pace.pointer_held = input.pointer_held;
@@ -181,9 +188,6 @@ int run_program() {
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
     create_render_objects(*io.Fonts);
-    // The atlas's pixels were made on the preparation thread, whose malloc arena keeps
-    // freed memory until asked to give it back.
-    ::malloc_trim(0);
 
     {
         // Started once the window is open: a caller that came earlier waits in the
