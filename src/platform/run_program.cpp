@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -24,6 +25,7 @@
 #include "platform/bring_to_front.h"
 #include "platform/display_in_points.h"
 #include "platform/draw_data_snapshot.h"
+#include "platform/font_texture.h"
 #include "platform/frame_pacing.h"
 #include "platform/png_decode.h"
 #include "platform/pointer_from_events.h"
@@ -74,6 +76,7 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
     DrawDataSnapshot shown;
     bool must_draw = true;
     KeyHoldBack held_keys;
+    bool first_frame = true;
     for (;;) {
         FrameInput input;
         const PolledEvents polled = poll_frame_events(held_keys, window.desktop_scale, input);
@@ -90,13 +93,6 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         input.widget_had_focus = widget_had_focus;
 
         ImGui_ImplOpenGL3_NewFrame();
-        // The font texture now lives on the GPU; its CPU copies are not needed again.
-        // They were made on the preparation thread, whose malloc arena keeps freed
-        // memory until asked to give it back.
-        if (ImGui::GetIO().Fonts->TexPixelsAlpha8 != nullptr) {
-            ImGui::GetIO().Fonts->ClearTexData();
-            ::malloc_trim(0);
-        }
         ImGui_ImplSDL2_NewFrame();
         place_pointer_from_events(ImGui::GetIO(), window.window);
         express_in_points(ImGui::GetIO(), window.window, window.desktop_scale);
@@ -109,6 +105,11 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             ImGui::EndFrame(); // nothing drawn; the window's next event brings the next frame
         }
         widget_had_focus = widget_holds_keyboard_focus();
+        // What start-up freed goes back once the first frame is on screen, not on its
+        // way: the atlas's input and pixels were made on the preparation thread, whose
+        // malloc arena keeps freed memory until asked to give it back.
+        if (std::exchange(first_frame, false))
+            ::malloc_trim(0);
 
         pace.frame_time = input.time;
         pace.pointer_held = input.pointer_held;
@@ -191,6 +192,7 @@ int run_program() {
     }
     ImGui_ImplSDL2_InitForOpenGL(window.window, window.gl_context);
     ImGui_ImplOpenGL3_Init("#version 150");
+    create_render_objects(*io.Fonts);
 
     {
         // Started once the window is open: a caller that came earlier waits in the
@@ -204,6 +206,7 @@ int run_program() {
         write_unsaved_files(app); // waits for the last grade to reach the disk
     }
 
+    destroy_font_texture(*io.Fonts);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

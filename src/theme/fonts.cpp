@@ -70,13 +70,17 @@ void install_fonts(ImGuiIO& io, float pixel_scale) {
     for (const TextStyle& style : baked_styles) {
         const std::string_view data = face_data(style.face);
         ImFontConfig config;
-        config.FontDataOwnedByAtlas = false; // the bytes are part of the executable
+        // The atlas copies a face it does not own once for every size, a quarter of a
+        // megabyte each; handed the bytes as its own it reads them in place. Marked as
+        // not its own once added, so that it never frees the executable's bytes.
+        config.FontDataOwnedByAtlas = true;
         config.OversampleH = config.OversampleV = 1;
         config.PixelSnapH = true;
         ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()),
                                                    static_cast<int>(data.size()),
                                                    std::round(style.size * pixel_scale), &config,
                                                    glyph_ranges);
+        atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         if (style == text_styles::body)
             io.FontDefault = added;
     }

@@ -19,6 +19,10 @@ SIDE_PANEL_FILL = "#12121A"
 SEPARATOR = "#2A2A3A"
 BUTTON_FACE = "#3C3C3C"
 BUTTON_FACE_HOVERED = "#464646"
+TEXT = (0xF5, 0xF5, 0xFA)
+# Around the title "Dravelo" in the top bar, with nothing else in it (checked against
+# screenshots).
+TITLE_AREA = (244, 12, 450, 58)  # left, top, right, bottom
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -76,6 +80,27 @@ class Window(unittest.TestCase):
         # The frame that wrote settings.json may still be on its way to the screen.
         colours = wait_for(lambda: (s := sampled()) == expected and s, STEP_TIMEOUT, 0.2) or sampled()
         self.assertEqual(colours, expected)
+
+    def test_text_is_its_colour_laid_over_the_fill_by_glyph_coverage(self):
+        # The font atlas reaches the screen as coverage: each pixel of the title lies on
+        # the way from the fill to the text colour, with solid strokes and soft edges. A
+        # texture read with the wrong channels draws the glyphs' boxes or tints them.
+        run = self.enterContext(session())
+        shot = run.settled_screenshot()
+        fill = tuple(bytes.fromhex(WINDOW_FILL[1:]))
+        left, top, right, bottom = TITLE_AREA
+        off_the_way, solid, edge = [], 0, 0
+        for y in range(top, bottom):
+            for x in range(left, right):
+                colour = tuple(bytes.fromhex(shot.pixel(x, y)[1:]))
+                share = (colour[0] - fill[0]) / (TEXT[0] - fill[0])
+                if any(abs(c - (f + share * (t - f))) > 2 for c, f, t in zip(colour, fill, TEXT)):
+                    off_the_way.append(((x, y), shot.pixel(x, y)))
+                solid += share > 0.95
+                edge += 0.05 < share < 0.95
+        self.assertEqual(off_the_way[:10], [])
+        self.assertGreater(solid, 30)
+        self.assertGreater(edge, 100)
 
 
 class Pointer(unittest.TestCase):

@@ -1,9 +1,12 @@
 // The theme: one dark look applied the same way every frame, and every font size baked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <set>
 
+#include "assets/assets.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
 #include "theme/text_styles.h"
@@ -64,6 +67,27 @@ TEST(Theme, EverySizeTheScreensUseIsBakedCrisp) {
     for (ImWchar c : {u'¿', u'¡', u'·', u'—', u'…', u'ñ', u'É', u'“', u'”', u'«', u'»'})
         EXPECT_NE(font(FontStyle::regular, 13)->FindGlyphNoFallback(c), nullptr) << static_cast<int>(c);
     EXPECT_NE(font(FontStyle::italic, 20)->FindGlyphNoFallback(u'ñ'), nullptr);
+}
+
+TEST(Theme, TheFacesAreReadWhereTheyLieAndNeverFreed) {
+    testing::Harness harness;
+    // One copy of a face for each of the 17 sizes would be 4 MB written before the atlas
+    // is baked; the executable's own bytes are read instead.
+    const std::string_view faces[] = {assets::inter_regular, assets::inter_italic,
+                                      assets::inter_semibold};
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ASSERT_EQ(atlas.ConfigData.Size, 17);
+    for (const ImFontConfig& config : atlas.ConfigData) {
+        EXPECT_TRUE(std::any_of(std::begin(faces), std::end(faces), [&config](std::string_view face) {
+            return config.FontData == face.data() && config.FontDataSize == static_cast<int>(face.size());
+        })) << config.SizePixels;
+        EXPECT_FALSE(config.FontDataOwnedByAtlas) << config.SizePixels;
+    }
+    // Baking again at another scale clears the atlas's input twice; freeing the
+    // executable's bytes would stop the program there.
+    bake_fonts(ImGui::GetIO(), 2);
+    bake_fonts(ImGui::GetIO(), 1);
+    EXPECT_EQ(font(FontStyle::regular, 52)->FontSize, 52);
 }
 
 TEST(Theme, ASizeThatWasNotBakedIsRefused) {
