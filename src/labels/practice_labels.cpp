@@ -69,17 +69,12 @@ std::string practice_counts_text(UILanguage language, int due, int fresh, int do
 
 std::string grade_button_text(UILanguage language, Grade grade, int interval_days) {
     const PracticeLabels labels = practice_labels_for(language);
-    switch (grade) {
-    case Grade::again:
+    if (grade == Grade::again)
         return std::string(labels.again) + " · 10 min";
-    case Grade::hard:
-        return std::string(labels.hard) + " · " + std::to_string(interval_days) + " d";
-    case Grade::good:
-        return std::string(labels.good) + " · " + std::to_string(interval_days) + " d";
-    case Grade::easy:
-        break;
-    }
-    return std::string(labels.easy) + " · " + std::to_string(interval_days) + " d";
+    const std::string_view name = grade == Grade::hard   ? labels.hard
+                                  : grade == Grade::good ? labels.good
+                                                         : labels.easy;
+    return std::string(name) + " · " + std::to_string(interval_days) + " d";
 }
 
 std::string next_due_text(UILanguage language, Day next_due, Day today) {
