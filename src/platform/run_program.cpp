@@ -102,8 +102,8 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         }
         widget_had_focus = widget_holds_keyboard_focus();
         // What start-up freed goes back once the first frame is on screen, not on its
-        // way: the atlas's input and pixels were made on the preparation thread, whose
-        // malloc arena keeps freed memory until asked to give it back.
+        // way: the heap keeps freed memory (the fonts' scratch, the atlas's input and
+        // pixels) until asked to give it back.
         if (std::exchange(first_frame, false))
             ::malloc_trim(0);
 
@@ -161,9 +161,22 @@ bool open_window(PendingIcon& icon, Window& window, std::string& error) {
     return show_window(*made, window, error);
 }
 
+// Start-up allocates in bursts, one after the other: the preparation thread's scratch
+// for the fonts (FreeType's glyph buffers in pieces of 256 KiB, the atlas's input) is
+// freed as the fonts are baked, and then the GUI thread allocates as much again for
+// the GL driver's shader compiler and the catalog. Faulting fresh pages in is most of
+// what those bursts cost. With one arena for every thread, and blocks under 4 MiB
+// taken from it rather than mapped on their own, the GUI thread reuses the pages the
+// preparation thread freed. Set before any other thread exists.
+void share_freed_memory_between_threads() {
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
 } // namespace
 
 int run_program() {
+    share_freed_memory_between_threads();
     // Before the window: a second start ends here, at little cost.
     const std::optional<std::filesystem::path> data_dir = base_dir();
     InstanceClaim claim;
