@@ -17,27 +17,23 @@ constexpr std::size_t examples_field = no_field - 1;
 
 // Follows the parser's events through the usual shape; any other event stops the
 // parse, and the document is left to the strict reading.
-class UsualCatalogReader {
+class UsualCatalogReader final : public nlohmann::json_sax<nlohmann::json> {
   public:
-    using number_integer_t = nlohmann::json::number_integer_t;
-    using number_unsigned_t = nlohmann::json::number_unsigned_t;
-    using number_float_t = nlohmann::json::number_float_t;
-    using string_t = nlohmann::json::string_t;
-    using binary_t = nlohmann::json::binary_t;
-
     std::vector<ParsedEntry> entries;
 
     bool finished() const { return place_ == Place::after; }
 
-    bool null() { return false; }
-    bool boolean(bool) { return false; }
-    bool number_integer(number_integer_t) { return false; }
-    bool number_unsigned(number_unsigned_t) { return false; }
-    bool number_float(number_float_t, const string_t&) { return false; }
-    bool binary(binary_t&) { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(number_integer_t) override { return false; }
+    bool number_unsigned(number_unsigned_t) override { return false; }
+    bool number_float(number_float_t, const string_t&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
-    bool string(string_t& value) {
+    bool string(string_t& value) override {
         if (!count())
             return false;
         if (place_ == Place::example) {
@@ -51,7 +47,7 @@ class UsualCatalogReader {
         return true;
     }
 
-    bool start_object(std::size_t) {
+    bool start_object(std::size_t) override {
         if (!count())
             return false;
         if (place_ == Place::before)
@@ -62,7 +58,7 @@ class UsualCatalogReader {
         seen_.fill(false);
         return go(Place::entry);
     }
-    bool key(string_t& name) {
+    bool key(string_t& name) override {
         if (place_ == Place::root) {
             const bool first = name == "expressions" && !expressions_seen_;
             expressions_seen_ = true;
@@ -70,14 +66,15 @@ class UsualCatalogReader {
         }
         if (place_ != Place::entry)
             return false;
-        const auto found = std::find(std::begin(entry_field_names), std::end(entry_field_names), name);
+        const auto found =
+            std::find(std::begin(entry_field_names), std::end(entry_field_names), name);
         field_ = static_cast<std::size_t>(found - std::begin(entry_field_names));
         if (field_ == no_field || seen_[field_])
             return false;
         seen_[field_] = true;
         return true;
     }
-    bool end_object() {
+    bool end_object() override {
         if (place_ == Place::root)
             return expressions_seen_ && go(Place::after);
         if (place_ != Place::entry || std::find(seen_.begin(), seen_.end(), false) != seen_.end())
@@ -86,22 +83,32 @@ class UsualCatalogReader {
         return go(Place::entries);
     }
 
-    bool start_array(std::size_t) {
+    bool start_array(std::size_t) override {
         if (!count())
             return false;
         switch (place_) {
-        case Place::root: return go(Place::entries);
-        case Place::entry: return field_ == examples_field && go(Place::examples);
-        case Place::examples: entry_.examples.emplace_back(); return go(Place::example);
-        default: return false;
+        case Place::root:
+            return go(Place::entries);
+        case Place::entry:
+            return field_ == examples_field && go(Place::examples);
+        case Place::examples:
+            entry_.examples.emplace_back();
+            return go(Place::example);
+        default:
+            return false;
         }
     }
-    bool end_array() {
+    bool end_array() override {
         switch (place_) {
-        case Place::entries: return go(Place::root);
-        case Place::examples: field_ = no_field; return go(Place::entry);
-        case Place::example: return go(Place::examples);
-        default: return false;
+        case Place::entries:
+            return go(Place::root);
+        case Place::examples:
+            field_ = no_field;
+            return go(Place::entry);
+        case Place::example:
+            return go(Place::examples);
+        default:
+            return false;
         }
     }
 
@@ -122,8 +129,8 @@ class UsualCatalogReader {
     // As many values as the strict reading takes at most.
     bool count() { return ++values_ <= max_json_values; }
     std::string* text_field(std::size_t field) {
-        std::string* texts[] = {&entry_.spanish, &entry_.transcription, &entry_.english, &entry_.level,
-                                &entry_.category};
+        std::string* texts[] = {&entry_.spanish, &entry_.transcription, &entry_.english,
+                                &entry_.level, &entry_.category};
         return texts[field];
     }
 };
@@ -135,8 +142,9 @@ std::optional<std::vector<ParsedEntry>> read_usual_catalog(std::string_view docu
     if (document.starts_with("\xEF\xBB\xBF"))
         return std::nullopt;
     UsualCatalogReader reader;
-    const bool parsed = nlohmann::json::sax_parse(document.begin(), document.end(), &reader,
-                                                  nlohmann::json::input_format_t::json, /*strict=*/true);
+    const bool parsed =
+        nlohmann::json::sax_parse(document.begin(), document.end(), &reader,
+                                  nlohmann::json::input_format_t::json, /*strict=*/true);
     if (!parsed || !reader.finished())
         return std::nullopt;
     return std::move(reader.entries);

@@ -32,8 +32,9 @@ std::optional<std::vector<std::vector<std::string>>> parse_examples(const JsonNo
 }
 
 std::optional<ParsedEntry> parse_entry(const JsonNode& node) {
-    const auto fields = record_fields(node, {entry_field_names[0], entry_field_names[1], entry_field_names[2],
-                                             entry_field_names[3], entry_field_names[4], entry_field_names[5]});
+    const auto fields =
+        record_fields(node, {entry_field_names[0], entry_field_names[1], entry_field_names[2],
+                             entry_field_names[3], entry_field_names[4], entry_field_names[5]});
     if (!fields)
         return std::nullopt;
     ParsedEntry entry;

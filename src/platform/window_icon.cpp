@@ -16,8 +16,8 @@ std::vector<long> x11_icon_property(const RgbaImage& image) {
     property.push_back(image.width);
     property.push_back(image.height);
     for (std::size_t at = 0; at + 3 < image.pixels.size(); at += 4) {
-        const std::uint32_t red = image.pixels[at], green = image.pixels[at + 1], blue = image.pixels[at + 2],
-                            alpha = image.pixels[at + 3];
+        const std::uint32_t red = image.pixels[at], green = image.pixels[at + 1],
+                            blue = image.pixels[at + 2], alpha = image.pixels[at + 3];
         property.push_back(static_cast<long>(alpha << 24 | red << 16 | green << 8 | blue));
     }
     return property;
@@ -34,7 +34,6 @@ std::optional<WindowIcon> prepare_window_icon(std::string_view png, std::string&
 
 void set_window_icon(SDL_Window* window, const WindowIcon& icon) {
     if (const auto x11 = x11_window(window)) {
-        // SDL interned the name already, so Xlib answers from its cache.
         const Atom name = XInternAtom(x11->display, "_NET_WM_ICON", False);
         XChangeProperty(x11->display, x11->window, name, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(icon.x11_property.data()),
@@ -43,9 +42,9 @@ void set_window_icon(SDL_Window* window, const WindowIcon& icon) {
         return;
     }
     const RgbaImage& image = icon.image;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface != nullptr) {
         SDL_SetWindowIcon(window, surface);
         SDL_FreeSurface(surface);

@@ -13,7 +13,8 @@
 namespace dravelo {
 namespace {
 
-constexpr std::string_view hola = R"({"spanish": "Hola", "transcription": "'ola", "english": "Hello",
+constexpr std::string_view hola =
+    R"({"spanish": "Hola", "transcription": "'ola", "english": "Hello",
     "level": "A1", "category": "Saludos",
     "examples": [["Hola, ¿cómo estás?", "Hello, how are you?"], ["¡Hola! Me llamo Carlos.", "Hello!"]]})";
 constexpr std::string_view marron = R"({"examples": [], "category": "Colores", "level": "B2",
@@ -39,10 +40,12 @@ TEST(UsualCatalog, DocumentsOfTheUsualShapeGiveTheStrictReadingsEntries) {
         catalog_of(std::string(hola) + "," + std::string(marron)),
         " \n" + catalog_of(marron) + " \t\n",
         // Escapes in texts and in keys, which are compared as they read.
-        catalog_of(R"({"sp\u0061nish": "Ma\u00f1ana \"ya\"", "transcription": "\\", "english": "\ud83d\ude00",
+        catalog_of(
+            R"({"sp\u0061nish": "Ma\u00f1ana \"ya\"", "transcription": "\\", "english": "\ud83d\ude00",
             "level": "B1", "category": "", "examples": [["\n", "\t"]]})"),
         // What the conversion drops later is read all the same.
-        catalog_of(R"({"spanish": "X", "transcription": "", "english": "", "level": "C1", "category": "",
+        catalog_of(
+            R"({"spanish": "X", "transcription": "", "english": "", "level": "C1", "category": "",
             "examples": [["solo"], [], ["a", "b", "c"]]})"),
     };
     for (const std::string& text : cases) {
@@ -65,9 +68,12 @@ TEST(UsualCatalog, EveryOtherDocumentIsLeftToTheStrictReading) {
         std::string text;
         bool strictly_valid;
     } cases[] = {
-        {catalog_of(R"(["Todo claro", "'totho", "All clear", "B1", "Respuestas", [["a", "b"]]])"), true},
-        {catalog_of(R"({"spanish": "X", "transcription": "", "english": "", "level": "A1", "category": "",
-            "examples": [], "notes": "ignored"})"), true},
+        {catalog_of(R"(["Todo claro", "'totho", "All clear", "B1", "Respuestas", [["a", "b"]]])"),
+         true},
+        {catalog_of(
+             R"({"spanish": "X", "transcription": "", "english": "", "level": "A1", "category": "",
+            "examples": [], "notes": "ignored"})"),
+         true},
         {R"({"version": 1, "expressions": [)" + entry + "]}", true},
         {R"({"expressions": [)" + entry + R"(], "source": "x"})", true},
         {"\xEF\xBB\xBF" + catalog_of(entry), false},
@@ -80,25 +86,35 @@ TEST(UsualCatalog, EveryOtherDocumentIsLeftToTheStrictReading) {
         {catalog_of(entry) + "x", false},
         {catalog_of(entry + ", \"Hola\""), false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "examples": []})"), false},
+            "examples": []})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "spanish": "Hi", "transcription": "", "english": "",
-            "level": "A1", "category": "", "examples": []})"), false},
+            "level": "A1", "category": "", "examples": []})"),
+         false},
         {catalog_of(R"({"spanish": null, "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": []})"), false},
+            "category": "", "examples": []})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": 1,
-            "category": "", "examples": []})"), false},
+            "category": "", "examples": []})"),
+         false},
         {catalog_of(R"({"spanish": ["Hola"], "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": []})"), false},
+            "category": "", "examples": []})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": "none"})"), false},
+            "category": "", "examples": "none"})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [["Hola", 2]]})"), false},
+            "category": "", "examples": [["Hola", 2]]})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": ["Hola"]})"), false},
+            "category": "", "examples": ["Hola"]})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [[["a", "b"]]]})"), false},
+            "category": "", "examples": [[["a", "b"]]]})"),
+         false},
         {catalog_of(R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [{"es": "a"}]})"), false},
+            "category": "", "examples": [{"es": "a"}]})"),
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(read_usual_catalog(c.text)) << c.text;
@@ -114,7 +130,8 @@ TEST(UsualCatalog, TakesNoMoreValuesThanTheStrictReading) {
         for (std::size_t i = 10; i < values; ++i)
             sentences += i == 10 ? "\"a\"" : ",\"a\"";
         return catalog_of(R"({"spanish": "X", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [[)" + sentences + "]]}");
+            "category": "", "examples": [[)" +
+                          sentences + "]]}");
     };
     EXPECT_TRUE(read_usual_catalog(with_values(max_json_values)));
     EXPECT_FALSE(read_usual_catalog(with_values(max_json_values + 1)));
