@@ -5,84 +5,18 @@
 #include <optional>
 
 #include "assets/assets.h"
-#include "json/json_tree.h"
+#include "data/catalog_stream.h"
+#include "data/catalog_tree.h"
 
 namespace dravelo {
-namespace {
-
-struct ParsedEntry {
-    std::string spanish, transcription, english, level, category;
-    std::vector<std::vector<std::string>> examples;
-};
-
-std::optional<std::string> parse_text(const JsonNode& node) {
-    if (node.kind != JsonKind::string)
-        return std::nullopt;
-    return node.text;
-}
-
-std::optional<std::vector<std::vector<std::string>>> parse_examples(const JsonNode& node) {
-    if (node.kind != JsonKind::array)
-        return std::nullopt;
-    std::vector<std::vector<std::string>> examples;
-    for (const JsonNode& example : node.items) {
-        if (example.kind != JsonKind::array)
-            return std::nullopt;
-        std::vector<std::string> sentences;
-        for (const JsonNode& sentence : example.items) {
-            auto text = parse_text(sentence);
-            if (!text)
-                return std::nullopt;
-            sentences.push_back(std::move(*text));
-        }
-        examples.push_back(std::move(sentences));
-    }
-    return examples;
-}
-
-std::optional<ParsedEntry> parse_entry(const JsonNode& node) {
-    const auto fields = record_fields(
-        node, {"spanish", "transcription", "english", "level", "category", "examples"});
-    if (!fields)
-        return std::nullopt;
-    ParsedEntry entry;
-    std::string* texts[] = {&entry.spanish, &entry.transcription, &entry.english, &entry.level,
-                            &entry.category};
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto text = parse_text(*(*fields)[i]);
-        if (!text)
-            return std::nullopt;
-        *texts[i] = std::move(*text);
-    }
-    auto examples = parse_examples(*(*fields)[5]);
-    if (!examples)
-        return std::nullopt;
-    entry.examples = std::move(*examples);
-    return entry;
-}
-
-std::optional<std::vector<ParsedEntry>> parse_document(std::string_view document) {
-    const auto root = parse_json(document);
-    // A key written twice leaves unclear what was meant, even one that is not read.
-    if (!root || root->kind != JsonKind::object || !keys_unique(*root))
-        return std::nullopt;
-    const auto fields = record_fields(*root, {"expressions"});
-    if (!fields || (*fields)[0]->kind != JsonKind::array)
-        return std::nullopt;
-    std::vector<ParsedEntry> entries;
-    for (const JsonNode& node : (*fields)[0]->items) {
-        auto entry = parse_entry(node);
-        if (!entry)
-            return std::nullopt;
-        entries.push_back(std::move(*entry));
-    }
-    return entries;
-}
-
-} // namespace
 
 std::vector<Expression> load_catalog(std::string_view document) {
-    auto parsed = parse_document(document);
+    // The catalog as it is written is read straight from its text; the JSON tree,
+    // several times the size of the entries, is built only for a document of another
+    // shape, whose faults it judges.
+    auto parsed = read_usual_catalog(document);
+    if (!parsed)
+        parsed = read_catalog_tree(document);
     if (!parsed)
         return {};
     std::vector<Expression> catalog;

@@ -15,23 +15,17 @@ JsonNode node_of(JsonKind kind) {
     return node;
 }
 
-class TreeBuilder {
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   public:
-    using number_integer_t = nlohmann::json::number_integer_t;
-    using number_unsigned_t = nlohmann::json::number_unsigned_t;
-    using number_float_t = nlohmann::json::number_float_t;
-    using string_t = nlohmann::json::string_t;
-    using binary_t = nlohmann::json::binary_t;
-
     std::optional<JsonNode> result;
 
-    bool null() { return add(JsonNode{}); }
-    bool boolean(bool value) {
+    bool null() override { return add(JsonNode{}); }
+    bool boolean(bool value) override {
         JsonNode node = node_of(JsonKind::boolean);
         node.boolean = value;
         return add(std::move(node));
     }
-    bool number_integer(number_integer_t value) {
+    bool number_integer(number_integer_t value) override {
         JsonNode node = node_of(JsonKind::integer);
         node.negative = value < 0;
         // Negating in unsigned arithmetic also covers the most negative value.
@@ -39,33 +33,33 @@ class TreeBuilder {
                                        : static_cast<std::uint64_t>(value);
         return add(std::move(node));
     }
-    bool number_unsigned(number_unsigned_t value) {
+    bool number_unsigned(number_unsigned_t value) override {
         JsonNode node = node_of(JsonKind::integer);
         node.magnitude = value;
         return add(std::move(node));
     }
-    bool number_float(number_float_t, const string_t& written) {
+    bool number_float(number_float_t, const string_t& written) override {
         JsonNode node = node_of(JsonKind::number);
         node.text = written;
         return add(std::move(node));
     }
-    bool string(string_t& value) {
+    bool string(string_t& value) override {
         JsonNode node = node_of(JsonKind::string);
         node.text = std::move(value);
         return add(std::move(node));
     }
-    bool binary(binary_t&) { return false; }
+    bool binary(binary_t&) override { return false; }
 
-    bool start_object(std::size_t) { return open(JsonKind::object); }
-    bool key(string_t& name) {
+    bool start_object(std::size_t) override { return open(JsonKind::object); }
+    bool key(string_t& name) override {
         open_.back().keys.push_back(std::move(name));
         return true;
     }
-    bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(JsonKind::array); }
-    bool end_array() { return close(); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(JsonKind::array); }
+    bool end_array() override { return close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
     }
 

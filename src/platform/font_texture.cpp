@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 namespace dravelo {
 namespace {
@@ -16,7 +16,8 @@ bool can_swizzle() {
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 3) || SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+    return major > 3 || (major == 3 && minor >= 3) ||
+           SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
 }
 
 // The renderer's own set-up uploads the atlas as RGBA: four bytes for every byte of
@@ -59,7 +60,8 @@ void create_render_objects(ImFontAtlas& atlas) {
     } else {
         unsigned char* pixels = nullptr;
         atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)));

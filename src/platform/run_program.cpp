@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <malloc.h>
 #include <optional>
 #include <string>
@@ -27,15 +28,15 @@
 #include "platform/draw_data_snapshot.h"
 #include "platform/font_texture.h"
 #include "platform/frame_pacing.h"
-#include "platform/png_decode.h"
 #include "platform/pointer_from_events.h"
 #include "platform/scale_sources.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window_shell.h"
 #include "platform/speech_setup.h"
-#include "practice/calendar_day.h"
 #include "platform/window.h"
+#include "platform/window_icon.h"
 #include "platform/written_event.h"
+#include "practice/calendar_day.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
@@ -106,8 +107,8 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         }
         widget_had_focus = widget_holds_keyboard_focus();
         // What start-up freed goes back once the first frame is on screen, not on its
-        // way: the atlas's input and pixels were made on the preparation thread, whose
-        // malloc arena keeps freed memory until asked to give it back.
+        // way: the heap keeps freed memory (the fonts' scratch, the atlas's input and
+        // pixels) until asked to give it back.
         if (std::exchange(first_frame, false))
             ::malloc_trim(0);
 
@@ -146,19 +147,46 @@ std::optional<int> claim_data_folder(const std::optional<std::filesystem::path>&
     return std::nullopt;
 }
 
+// The window's icon while the preparation thread makes it; `error` is set before the
+// icon is, when it cannot be made.
+struct PendingIcon {
+    std::future<std::optional<WindowIcon>> ready;
+    std::string error;
+};
+
+bool open_window(PendingIcon& icon, Window& window, std::string& error) {
+    if (!start_video(error) || !create_window(window, error))
+        return false;
+    const std::optional<WindowIcon> made = icon.ready.get();
+    if (!made) {
+        error = "failed to load app icon: " + icon.error;
+        close_window(window);
+        return false;
+    }
+    return show_window(*made, window, error);
+}
+
+// Start-up allocates in bursts, one after the other: the preparation thread's scratch
+// for the fonts (FreeType's glyph buffers in pieces of 256 KiB, the atlas's input) is
+// freed as the fonts are baked, and then the GUI thread allocates as much again for
+// the GL driver's shader compiler and the catalog. Faulting fresh pages in is most of
+// what those bursts cost. With one arena for every thread, and blocks under 4 MiB
+// taken from it rather than mapped on their own, the GUI thread reuses the pages the
+// preparation thread freed. Set before any other thread exists.
+void share_freed_memory_between_threads() {
+    ::mallopt(M_ARENA_MAX, 1);
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
 } // namespace
 
 int run_program() {
+    share_freed_memory_between_threads();
     // Before the window: a second start ends here, at little cost.
     const std::optional<std::filesystem::path> data_dir = base_dir();
     InstanceClaim claim;
     if (const std::optional<int> status = claim_data_folder(data_dir, claim))
         return *status;
-
-    std::string error;
-    const auto icon = decode_png(assets::icon_png, error);
-    if (!icon)
-        return fail("failed to load app icon: " + error);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -166,20 +194,25 @@ int run_program() {
     io.IniFilename = nullptr; // the toolkit keeps no file of its own
     io.LogFilename = nullptr;
     setup_visuals(ImGui::GetStyle());
-    // Baking the fonts and rasterising the pictures are the toolkit's longest steps of
-    // its own: they run while SDL opens the window and the GL context, which touch
-    // nothing of ImGui's. They are done at the scale the environment asks for; the X
-    // resources, known once the window is open, may ask for another, and then the
-    // fonts are baked again below and the pictures rasterised as they are drawn.
+    // Decoding the icon, baking the fonts and rasterising the pictures are the longest
+    // steps of the toolkit's and the window's own: they run while SDL opens the window
+    // and the GL context, which touch nothing of ImGui's, the icon first as the window
+    // wants it as soon as it exists. They are done at the scale the environment asks
+    // for; the X resources, known once the window is open, may ask for another, and
+    // then the fonts are baked again below and the pictures rasterised as they are drawn.
     const float expected_scale = choose_desktop_scale(read_scale_sources(nullptr));
+    std::promise<std::optional<WindowIcon>> icon_made;
+    PendingIcon icon{icon_made.get_future(), {}};
     std::vector<RasterisedPicture> pictures;
-    std::thread preparation([&io, &pictures, expected_scale] {
+    std::thread preparation([&io, &pictures, &icon_made, &icon, expected_scale] {
+        icon_made.set_value(prepare_window_icon(assets::icon_png, icon.error));
         bake_fonts(io, expected_scale);
         pictures = rasterise_pictures(pictures_in_use(), expected_scale);
     });
 
+    std::string error;
     Window window;
-    const bool opened = start_video(error) && open_window(*icon, window, error);
+    const bool opened = open_window(icon, window, error);
     preparation.join();
     if (!opened) {
         ImGui::DestroyContext();

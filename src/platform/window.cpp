@@ -63,7 +63,7 @@ bool start_video(std::string& error) {
     return false;
 }
 
-bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
+bool create_window(Window& out, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -92,24 +92,21 @@ bool open_window(const RgbaImage& icon, Window& out, std::string& error) {
         return false;
     }
     size_for_desktop_scale(out);
+    return true;
+}
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (surface != nullptr) {
-        SDL_SetWindowIcon(out.window, surface);
-        SDL_FreeSurface(surface);
-    }
-    leave_placement_to_window_manager(out.window);
-    SDL_ShowWindow(out.window);
+bool show_window(const WindowIcon& icon, Window& window, std::string& error) {
+    set_window_icon(window.window, icon);
+    leave_placement_to_window_manager(window.window);
+    SDL_ShowWindow(window.window);
 
-    out.gl_context = SDL_GL_CreateContext(out.window);
-    if (out.gl_context == nullptr) {
+    window.gl_context = SDL_GL_CreateContext(window.window);
+    if (window.gl_context == nullptr) {
         error = SDL_GetError();
-        close_window(out);
+        close_window(window);
         return false;
     }
-    SDL_GL_MakeCurrent(out.window, out.gl_context);
+    SDL_GL_MakeCurrent(window.window, window.gl_context);
     SDL_GL_SetSwapInterval(1);
     return true;
 }

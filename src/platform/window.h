@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/rgba_image.h"
+#include "platform/window_icon.h"
 
 namespace dravelo {
 
@@ -18,10 +18,14 @@ struct Window {
 // Starts SDL video on X11 or Wayland only, never an off-screen driver.
 bool start_video(std::string& error);
 
-// Opens the main window (1200 × 800 points, at least 640 × 480, placed by the
-// window manager) at the desktop's scale, with its icon, an OpenGL 3 context and
-// vertical sync. Nothing on failure, with `error` set.
-bool open_window(const RgbaImage& icon, Window& out, std::string& error);
+// Creates the main window, hidden, at 1200 × 800 points and at least 640 × 480 at the
+// desktop's scale. Nothing on failure, with `error` set.
+bool create_window(Window& out, std::string& error);
+
+// Gives the window its icon, leaves its placement to the window manager, shows it and
+// makes its OpenGL 3 context with vertical sync. On failure the window is closed and
+// `error` set.
+bool show_window(const WindowIcon& icon, Window& window, std::string& error);
 
 void close_window(Window& window);
 

@@ -9,11 +9,13 @@ import tempfile
 import time
 import unittest
 from datetime import datetime, timezone
+from pathlib import Path
 
-from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, copy_program, settings_with_index,
-                          session, wait_for)
+from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, TOOL_TIMEOUT, copy_program,
+                          settings_with_index, session, wait_for)
 
 CATALOG_SIZE = 587
+ICON = Path(__file__).resolve().parents[2] / "assets" / "icon.png"
 WINDOW_FILL = "#0D0D12"
 SIDE_PANEL_FILL = "#12121A"
 SEPARATOR = "#2A2A3A"
@@ -50,6 +52,21 @@ class Window(unittest.TestCase):
         self.assertIn('WM_NAME(STRING) = "Dravelo"', properties)
         self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Dravelo"', properties)
         self.assertIn('WM_CLASS(STRING) = "Dravelo", "Dravelo"', properties)
+
+    def test_icon_is_the_picture_of_the_icon_file(self):
+        run = self.enterContext(session())
+        # xprop reads 250,000 bytes of a property unless told otherwise; this one has 262,152.
+        text = run.tool("xprop", "-id", run.window_id, "-len", "1000000", "-f", "_NET_WM_ICON", "32c",
+                        "_NET_WM_ICON")
+        self.assertTrue(text.startswith("_NET_WM_ICON(CARDINAL) = "), text[:200])
+        values = [int(value) for value in text.split("=", 1)[1].split(",")]
+        rgba = subprocess.run(["convert", str(ICON), "-depth", "8", "rgba:-"], capture_output=True,
+                              check=True, timeout=TOOL_TIMEOUT).stdout
+        pixels = [a << 24 | r << 16 | g << 8 | b for r, g, b, a in zip(*[iter(rgba)] * 4)]
+        self.assertEqual(values[:2], [256, 256])
+        self.assertEqual(len(values), 2 + len(pixels))
+        differing = [at for at, (got, wanted) in enumerate(zip(values[2:], pixels)) if got != wanted]
+        self.assertEqual(differing[:10], [], "pixels differing from the icon file")
 
     def test_initial_size_and_size_hints(self):
         run = self.enterContext(session())

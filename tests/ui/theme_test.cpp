@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <set>
+#include <string_view>
 
 #include "assets/assets.h"
 #include "theme/fonts.h"
@@ -78,9 +78,12 @@ TEST(Theme, TheFacesAreReadWhereTheyLieAndNeverFreed) {
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ASSERT_EQ(atlas.ConfigData.Size, 17);
     for (const ImFontConfig& config : atlas.ConfigData) {
-        EXPECT_TRUE(std::any_of(std::begin(faces), std::end(faces), [&config](std::string_view face) {
-            return config.FontData == face.data() && config.FontDataSize == static_cast<int>(face.size());
-        })) << config.SizePixels;
+        EXPECT_TRUE(std::any_of(std::begin(faces), std::end(faces),
+                                [&config](std::string_view face) {
+                                    return config.FontData == face.data() &&
+                                           config.FontDataSize == static_cast<int>(face.size());
+                                }))
+            << config.SizePixels;
         EXPECT_FALSE(config.FontDataOwnedByAtlas) << config.SizePixels;
     }
     // Baking again at another scale clears the atlas's input twice; freeing the
