@@ -194,20 +194,23 @@ int run_program() {
     io.IniFilename = nullptr; // the toolkit keeps no file of its own
     io.LogFilename = nullptr;
     setup_visuals(ImGui::GetStyle());
-    // Decoding the icon, baking the fonts and rasterising the pictures are the longest
-    // steps of the toolkit's and the window's own: they run while SDL opens the window
-    // and the GL context, which touch nothing of ImGui's, the icon first as the window
-    // wants it as soon as it exists. They are done at the scale the environment asks
-    // for; the X resources, known once the window is open, may ask for another, and
-    // then the fonts are baked again below and the pictures rasterised as they are drawn.
+    // Decoding the icon, baking the fonts, rasterising the pictures and reading the
+    // catalog and the user's files are the longest steps of the program's own: they run
+    // while SDL opens the window and the GL context, which touch nothing of theirs, the
+    // icon first as the window wants it as soon as it exists. They are done at the scale
+    // the environment asks for; the X resources, known once the window is open, may ask
+    // for another, and then the fonts are baked again below and the pictures rasterised
+    // as they are drawn.
     const float expected_scale = choose_desktop_scale(read_scale_sources(nullptr));
     std::promise<std::optional<WindowIcon>> icon_made;
     PendingIcon icon{icon_made.get_future(), {}};
     std::vector<RasterisedPicture> pictures;
-    std::thread preparation([&io, &pictures, &icon_made, &icon, expected_scale] {
+    std::optional<DraveloApp> app;
+    std::thread preparation([&io, &pictures, &icon_made, &icon, &app, &data_dir, expected_scale] {
         icon_made.set_value(prepare_window_icon(assets::icon_png, icon.error));
         bake_fonts(io, expected_scale);
         pictures = rasterise_pictures(pictures_in_use(), expected_scale);
+        app.emplace(create_app(load_embedded_catalog(), data_dir, tell_file_written));
     });
 
     std::string error;
@@ -234,9 +237,8 @@ int run_program() {
         SdlWindowShell shell(window.window);
         shell.add_rasterised(std::move(pictures));
         const std::unique_ptr<SpeechPlayer> speech = make_speech_player();
-        DraveloApp app = create_app(load_embedded_catalog(), data_dir, tell_file_written);
-        run_frames(window, app, shell, *speech);
-        write_unsaved_files(app); // waits for the last grade to reach the disk
+        run_frames(window, *app, shell, *speech);
+        write_unsaved_files(*app); // waits for the last grade to reach the disk
     }
 
     destroy_font_texture(*io.Fonts);
