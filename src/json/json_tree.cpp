@@ -19,6 +19,10 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   public:
     std::optional<JsonNode> result;
 
+    TreeBuilder() = default;
+    TreeBuilder(std::string_view streamed_member, const ElementTaker& take)
+        : streamed_member_(streamed_member), take_(&take) {}
+
     bool null() override { return add(JsonNode{}); }
     bool boolean(bool value) override {
         JsonNode node = node_of(JsonKind::boolean);
@@ -66,11 +70,16 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   private:
     std::vector<JsonNode> open_; // containers being filled, innermost last
     std::size_t values_ = 0;
+    std::string_view streamed_member_;
+    const ElementTaker* take_ = nullptr;
+    std::size_t values_before_element_ = 0; // values_ when the element being read began
 
     bool open(JsonKind kind) {
         if (open_.size() >= max_json_depth)
             return false;
         open_.push_back(node_of(kind));
+        if (in_streamed_array())
+            values_before_element_ = values_;
         return true;
     }
     bool close() {
@@ -83,25 +92,45 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
             return false;
         if (open_.empty())
             result = std::move(node);
-        else
+        else if (in_streamed_array()) {
+            // Handed over, the element takes no room in the tree: only the values of
+            // one element at a time count against the limit.
+            values_ = values_before_element_;
+            return (*take_)(node);
+        } else
             open_.back().items.push_back(std::move(node));
         return true;
     }
+    // Whether the innermost open container is the root object's streamed member.
+    bool in_streamed_array() const {
+        return take_ != nullptr && open_.size() == 2 && open_[0].kind == JsonKind::object &&
+               open_[1].kind == JsonKind::array && open_[0].keys.back() == streamed_member_;
+    }
 };
 
-} // namespace
-
-std::optional<JsonNode> parse_json(std::string_view text) {
+std::optional<JsonNode> parse_with(TreeBuilder& builder, std::string_view text) {
     // The parser would skip a byte-order mark, but it is not JSON.
     if (text.starts_with("\xEF\xBB\xBF"))
         return std::nullopt;
-    TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                               nlohmann::json::input_format_t::json,
                                               /*strict=*/true);
     if (!ok)
         return std::nullopt;
     return std::move(builder.result);
+}
+
+} // namespace
+
+std::optional<JsonNode> parse_json(std::string_view text) {
+    TreeBuilder builder;
+    return parse_with(builder, text);
+}
+
+std::optional<JsonNode> parse_json_streaming(std::string_view text, std::string_view streamed_member,
+                                             const ElementTaker& take) {
+    TreeBuilder builder(streamed_member, take);
+    return parse_with(builder, text);
 }
 
 std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ inline constexpr std::size_t max_json_values = 1'000'000;
 // Parses one JSON value with nothing but white space around it; nothing on any
 // error, including a number beyond the range of a double.
 std::optional<JsonNode> parse_json(std::string_view text);
+
+// Takes one element of a streamed array; false stops the parse.
+using ElementTaker = std::function<bool(const JsonNode& element)>;
+
+// As parse_json, but each element of the array that is the root object's member
+// `streamed_member` goes to `take` as soon as it is read instead of into the tree,
+// where that member stays an empty array: a document may then hold any number of
+// them, the value limit applying to the rest of the tree and to each element alone.
+std::optional<JsonNode> parse_json_streaming(std::string_view text, std::string_view streamed_member,
+                                             const ElementTaker& take);
 
 // The values of a record's declared fields, in the order of `names`. The record is
 // either an object holding every name exactly once (other keys are ignored) or an

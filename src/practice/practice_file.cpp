@@ -227,7 +227,17 @@ std::size_t expected_size(const PracticeRecord& record) {
 } // namespace
 
 std::optional<PracticeRecord> parse_practice(std::string_view text) {
-    const auto root = parse_json(text);
+    // The log grows by a line a grade for as long as the program is used: its entries
+    // are read as they come rather than kept in the tree, so no number of them is too
+    // many and the tree stays the size of the cards.
+    std::vector<ReviewLogEntry> log_entries;
+    const auto take_log_entry = [&log_entries](const JsonNode& item) {
+        auto entry = keys_unique(item) ? parse_log_entry(item) : std::nullopt;
+        if (entry)
+            log_entries.push_back(std::move(*entry));
+        return entry.has_value();
+    };
+    const auto root = parse_json_streaming(text, "log", take_log_entry);
     // A key written twice leaves unclear what was meant, even one that is not read.
     if (!root || !keys_unique(*root))
         return std::nullopt;
@@ -254,13 +264,7 @@ std::optional<PracticeRecord> parse_practice(std::string_view text) {
             return std::nullopt;
         record.cards.emplace(cards.keys[i], std::move(*card)); // keys are unique, checked above
     }
-    record.log.reserve(log.items.size());
-    for (const JsonNode& item : log.items) {
-        auto entry = parse_log_entry(item);
-        if (!entry)
-            return std::nullopt;
-        record.log.push_back(std::move(*entry));
-    }
+    record.log = std::move(log_entries);
     return record;
 }
 

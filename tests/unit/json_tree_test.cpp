@@ -50,6 +50,68 @@ TEST(JsonTree, RefusesMoreValuesThanAnyFileOfOursHolds) {
     EXPECT_FALSE(parse_json(array_of(max_json_values)));
 }
 
+TEST(JsonTreeStreaming, HandsOverTheRootMembersElementsInOrderAndKeepsTheRest) {
+    std::vector<JsonNode> taken;
+    const auto take = [&taken](const JsonNode& element) {
+        taken.push_back(element);
+        return true;
+    };
+    const auto root = parse_json_streaming(
+        R"({"a": 1, "log": [{"x": [2]}, 3, "t"], "inner": {"log": [4]}, "z": [5]})", "log", take);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].keys, std::vector<std::string>{"x"});
+    EXPECT_EQ(taken[0].items[0].items[0].magnitude, 2u);
+    EXPECT_EQ(taken[1].magnitude, 3u);
+    EXPECT_EQ(taken[2].text, "t");
+    ASSERT_EQ(root->keys, (std::vector<std::string>{"a", "log", "inner", "z"}));
+    EXPECT_EQ(root->items[1].kind, JsonKind::array);
+    EXPECT_TRUE(root->items[1].items.empty());
+    // Only the root's own member streams: the same name deeper down stays in the tree.
+    EXPECT_EQ(root->items[2].items[0].items.size(), 1u);
+    EXPECT_EQ(root->items[3].items.size(), 1u);
+
+    taken.clear();
+    EXPECT_TRUE(parse_json_streaming(R"([{"log": [1]}])", "log", take));
+    EXPECT_TRUE(parse_json_streaming(R"({"log": 7})", "log", take));
+    EXPECT_TRUE(taken.empty()) << "nothing but an array member of the root streams";
+}
+
+TEST(JsonTreeStreaming, ATakersRefusalOrAFaultLaterOnEndsTheParse) {
+    int taken = 0;
+    const auto take_two = [&taken](const JsonNode&) { return ++taken <= 2; };
+    EXPECT_FALSE(parse_json_streaming(R"({"log": [1, 2, 3, 4, 5]})", "log", take_two));
+    EXPECT_EQ(taken, 3) << "nothing is handed over after a refusal";
+    const auto take_any = [](const JsonNode&) { return true; };
+    EXPECT_FALSE(parse_json_streaming(R"({"log": [1, 2]} x)", "log", take_any));
+    EXPECT_FALSE(parse_json_streaming(R"({"log": [1, 2)", "log", take_any));
+}
+
+TEST(JsonTreeStreaming, TheValueLimitHoldsForEachElementAndForTheTreeNotForTheirSum) {
+    const auto numbers = [](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += i == 0 ? "1" : ",1";
+        return text;
+    };
+    const auto take_any = [](const JsonNode&) { return true; };
+    // As many elements as the limit, each one value.
+    EXPECT_TRUE(parse_json_streaming(R"({"log": [)" + numbers(max_json_values) + "]}", "log",
+                                     take_any));
+    // One element of n numbers is n + 1 values.
+    EXPECT_TRUE(parse_json_streaming(R"({"log": [[)" + numbers(max_json_values - 1) + "]]}",
+                                     "log", take_any));
+    EXPECT_FALSE(parse_json_streaming(R"({"log": [[)" + numbers(max_json_values) + "]]}", "log",
+                                      take_any));
+    // The tree keeps the root, "log" and "rest", and the numbers in "rest".
+    EXPECT_TRUE(parse_json_streaming(R"({"log": [1, 1], "rest": [)" + numbers(max_json_values - 3) +
+                                         "]}",
+                                     "log", take_any));
+    EXPECT_FALSE(parse_json_streaming(R"({"log": [1, 1], "rest": [)" +
+                                          numbers(max_json_values - 2) + "]}",
+                                      "log", take_any));
+}
+
 TEST(JsonTree, RecordFieldsFromObjectOrArray) {
     struct Case {
         const char* text;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "json/json_tree.h"
 #include "practice/calendar_day.h"
 #include "practice/practice_file.h"
 #include "support/temp_dir.h"
@@ -383,6 +384,27 @@ TEST(PracticeReader, AnyFaultRejectsTheWholeFile) {
     };
     for (const Case& c : cases)
         EXPECT_FALSE(parse_practice(c.text)) << c.name << "\n" << c.text;
+}
+
+TEST(PracticeReader, ALogOfDecadesReadsBackWhole) {
+    // Thirty years at twenty grades a day: more values than any JSON document may
+    // hold whole, which the log never is.
+    PracticeRecord record = valid_record();
+    const Day first = day("2026-12-15");
+    const std::size_t grades = 30 * 365 * 20;
+    ASSERT_GT(grades * 6, max_json_values);
+    for (std::size_t i = 0; i < grades; ++i)
+        record.log.push_back({first + static_cast<Day>(i / 20), i % 7 == 0 ? "Adiós" : "Hola",
+                              i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
+                              static_cast<Grade>(1 + i % 4), static_cast<int>(i % 9)});
+    std::string text = format_practice(record);
+    const auto read = parse_practice(text);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read == record);
+    // A fault in the last entry still refuses the file.
+    const std::string grade = "\"grade\": ";
+    text[text.rfind(grade) + grade.size()] = '5';
+    EXPECT_FALSE(parse_practice(text));
 }
 
 TEST(PracticeReader, AMisspelledDirectionIsAnUnknownKeyAndTheCardNeedsAnother) {
