@@ -51,17 +51,17 @@ package: setup
 # built with them, so that they keep compiling between runs of `make bench`.
 checked: setup
 	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON \
-	  -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
+	  -DDRAVELO_UNOPTIMISED_TESTS=ON -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target all bench_programs
 
 sanitized: setup
 	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
-	  -DDRAVELO_WERROR=ON > /dev/null
+	  -DDRAVELO_WERROR=ON -DDRAVELO_UNOPTIMISED_TESTS=ON > /dev/null
 	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
 
 threads: setup
 	@cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_THREAD_SANITIZE=ON \
-	  -DDRAVELO_WERROR=ON > /dev/null
+	  -DDRAVELO_WERROR=ON -DDRAVELO_UNOPTIMISED_TESTS=ON > /dev/null
 	@cmake --build $(THREAD_DIR) -j $(JOBS) --target $(THREAD_TESTS)
 
 # Another compiler at full optimisation sees other warnings.
