@@ -5,19 +5,17 @@
 #include <array>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
+#include "json/json_events.h"
 #include "json/json_tree.h"
 
 namespace dravelo {
 namespace {
 
 constexpr std::size_t no_field = std::size(entry_field_names);
-constexpr std::size_t examples_field = no_field - 1;
 
 // Follows the parser's events through the usual shape; any other event stops the
 // parse, and the document is left to the strict reading.
-class UsualCatalogReader final : public nlohmann::json_sax<nlohmann::json> {
+class UsualCatalogReader final : public JsonEventReader {
   public:
     std::vector<ParsedEntry> entries;
 
@@ -42,7 +40,7 @@ class UsualCatalogReader final : public nlohmann::json_sax<nlohmann::json> {
         }
         if (place_ != Place::entry || field_ >= examples_field)
             return false;
-        *text_field(field_) = value;
+        entry_text(entry_, field_) = value;
         field_ = no_field;
         return true;
     }
@@ -128,24 +126,13 @@ class UsualCatalogReader final : public nlohmann::json_sax<nlohmann::json> {
     }
     // As many values as the strict reading takes at most.
     bool count() { return ++values_ <= max_json_values; }
-    std::string* text_field(std::size_t field) {
-        std::string* texts[] = {&entry_.spanish, &entry_.transcription, &entry_.english,
-                                &entry_.level, &entry_.category};
-        return texts[field];
-    }
 };
 
 } // namespace
 
 std::optional<std::vector<ParsedEntry>> read_usual_catalog(std::string_view document) {
-    // The parser would skip a byte-order mark, which the strict reading refuses.
-    if (document.starts_with("\xEF\xBB\xBF"))
-        return std::nullopt;
     UsualCatalogReader reader;
-    const bool parsed =
-        nlohmann::json::sax_parse(document.begin(), document.end(), &reader,
-                                  nlohmann::json::input_format_t::json, /*strict=*/true);
-    if (!parsed || !reader.finished())
+    if (!parse_json_events(document, reader) || !reader.finished())
         return std::nullopt;
     return std::move(reader.entries);
 }

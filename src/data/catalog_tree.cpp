@@ -38,15 +38,13 @@ std::optional<ParsedEntry> parse_entry(const JsonNode& node) {
     if (!fields)
         return std::nullopt;
     ParsedEntry entry;
-    std::string* texts[] = {&entry.spanish, &entry.transcription, &entry.english, &entry.level,
-                            &entry.category};
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < examples_field; ++i) {
         auto text = parse_text(*(*fields)[i]);
         if (!text)
             return std::nullopt;
-        *texts[i] = std::move(*text);
+        entry_text(entry, i) = std::move(*text);
     }
-    auto examples = parse_examples(*(*fields)[5]);
+    auto examples = parse_examples(*(*fields)[examples_field]);
     if (!examples)
         return std::nullopt;
     entry.examples = std::move(*examples);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "json/json_events.h"
 
 namespace dravelo {
 namespace {
@@ -15,7 +15,7 @@ JsonNode node_of(JsonKind kind) {
     return node;
 }
 
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+class TreeBuilder final : public JsonEventReader {
   public:
     std::optional<JsonNode> result;
 
@@ -109,13 +109,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 };
 
 std::optional<JsonNode> parse_with(TreeBuilder& builder, std::string_view text) {
-    // The parser would skip a byte-order mark, but it is not JSON.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        return std::nullopt;
-    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
-                                              nlohmann::json::input_format_t::json,
-                                              /*strict=*/true);
-    if (!ok)
+    if (!parse_json_events(text, builder))
         return std::nullopt;
     return std::move(builder.result);
 }
