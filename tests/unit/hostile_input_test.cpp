@@ -5,6 +5,8 @@
 #include "notes/notes_store.h"
 #include "practice/practice_file.h"
 #include "settings/settings_reader.h"
+#include "settings/settings_writer.h"
+#include "settings/speech_options_file.h"
 #include "support/temp_dir.h"
 
 namespace dravelo {
@@ -73,6 +75,50 @@ TEST(HostileInput, FilesFallBackAndAreKept) {
         EXPECT_TRUE(notes_file.set_aside_before_write) << name;
         EXPECT_TRUE(practice_file.set_aside_before_write) << name;
     }
+}
+
+// A crash can leave a file's tail zero-filled, and two documents can end up run
+// together: anything but white space after the document makes the whole file unusable,
+// so it is kept aside like any other damaged file.
+TEST(HostileInput, OnlyWhiteSpaceMayFollowTheDocument) {
+    struct Reader {
+        const char* file;
+        std::string document;
+        bool (*reads)(std::string_view);
+    };
+    const Reader readers[] = {
+        {"settings.json", format_settings(Settings{}),
+         [](std::string_view text) { return parse_settings(text).has_value(); }},
+        {"comments.json", format_notes({{"Hola", "a note"}}),
+         [](std::string_view text) { return parse_notes(text).has_value(); }},
+        {"speech.json", format_speech_options(SpeechOptions{}),
+         [](std::string_view text) { return parse_speech_options(text).has_value(); }},
+        {"practice.json", format_practice(PracticeRecord{}),
+         [](std::string_view text) { return parse_practice(text).has_value(); }},
+        {"the catalog",
+         R"({"expressions": [{"spanish": "Hola", "transcription": "'ola", "english": "Hello",)"
+         R"( "level": "A1", "category": "Saludos", "examples": []}]})",
+         [](std::string_view text) { return !load_catalog(text).empty(); }},
+    };
+    const struct {
+        const char* name;
+        std::string tail;
+        bool accepted;
+    } tails[] = {
+        {"nothing", "", true},
+        {"white space", " \n\r\t\n", true},
+        {"a NUL byte", std::string(1, '\0'), false},
+        {"a NUL byte and garbage", std::string("\0garbage", 8), false},
+        {"a zero-filled tail", std::string(4096, '\0'), false},
+        {"white space, then a NUL byte", std::string(" \n\0", 3), false},
+        {"a second document", "{}", false},
+        {"a stray bracket", "\n}", false},
+        {"a form feed, which is no JSON white space", "\f", false},
+    };
+    for (const Reader& reader : readers)
+        for (const auto& tail : tails)
+            EXPECT_EQ(reader.reads(reader.document + tail.tail), tail.accepted)
+                << reader.file << " followed by " << tail.name;
 }
 
 } // namespace
