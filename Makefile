@@ -9,6 +9,11 @@ THREAD_DIR ?= build-tsan
 # The Debian package builds for release in a folder of its own, without the tests.
 PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
+# The source of Debian's imgui package, unpacked once by the set-up for every build.
+TOOLKIT_SOURCE ?= build-toolkit-source
+CONFIGURE = cmake -S . -G Ninja -DDRAVELO_IMGUI_SOURCE_DIR=$(abspath $(TOOLKIT_SOURCE))
+# The builds that run tests stop at the toolkit's own failed assertions.
+TEST_OPTIONS = -DDRAVELO_WERROR=ON -DDRAVELO_TOOLKIT_ASSERTS=ON -DDRAVELO_UNOPTIMISED_TESTS=ON
 # The sanitized build runs the tests of our own code, not the real-window ones; the
 # scheduler's replay check runs its program built with the sanitizers too.
 SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests writer_tests replay_histories
@@ -21,10 +26,10 @@ CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tes
 .PHONY: setup configure build run install package checked sanitized threads clang test clean
 
 setup:
-	@./scripts/setup.sh
+	@./scripts/setup.sh $(TOOLKIT_SOURCE)
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=OFF > /dev/null
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=OFF > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -44,29 +49,29 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 package: setup
-	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
 # Knowing the package's folder, the checks test the package too. The benchmarks are
 # built with them, so that they keep compiling between runs of `make bench`.
 checked: setup
-	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_WERROR=ON \
-	  -DDRAVELO_UNOPTIMISED_TESTS=ON -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
+	@$(CONFIGURE) -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS) \
+	  -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target all bench_programs
 
 sanitized: setup
-	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
-	  -DDRAVELO_WERROR=ON -DDRAVELO_UNOPTIMISED_TESTS=ON > /dev/null
+	@$(CONFIGURE) -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
+	  $(TEST_OPTIONS) > /dev/null
 	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
 
 threads: setup
-	@cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_THREAD_SANITIZE=ON \
-	  -DDRAVELO_WERROR=ON -DDRAVELO_UNOPTIMISED_TESTS=ON > /dev/null
+	@$(CONFIGURE) -B $(THREAD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_THREAD_SANITIZE=ON \
+	  $(TEST_OPTIONS) > /dev/null
 	@cmake --build $(THREAD_DIR) -j $(JOBS) --target $(THREAD_TESTS)
 
 # Another compiler at full optimisation sees other warnings.
 clang: setup
-	@cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	@$(CONFIGURE) -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
 	  -DDRAVELO_WERROR=ON > /dev/null
 	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
 
