@@ -40,7 +40,14 @@ void handle_drag(DraveloApp& app, const FrameInput& input) {
     }
 }
 
-void advance_automatically(DraveloApp& app, double now) {
+void advance_automatically(DraveloApp& app, const FrameInput& input) {
+    const double now = input.time;
+    // What is being typed stays on the card where typing began; the interval starts
+    // again once the field lets go.
+    if (input.widget_had_focus) {
+        app.last_auto_advance = now;
+        return;
+    }
     if (app.settings.auto_scroll && !app.filtered.empty() &&
         now - app.last_auto_advance >= static_cast<double>(app.settings.auto_scroll_interval)) {
         next_card(app);
@@ -86,7 +93,7 @@ void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     handle_drag(app, input);
     app.frame_time = now;
     notice_card_change(app, now);
-    advance_automatically(app, now);
+    advance_automatically(app, input);
     // An automatic step fades in from this very frame; drawn at full opacity first,
     // the new card would flash until the next frame (100 ms later at the idle pace).
     notice_card_change(app, now);

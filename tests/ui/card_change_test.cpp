@@ -87,7 +87,8 @@ TEST(CardChange, NoCauseShowsTheNewCardBeforeItsFadeStarts) {
     }
 }
 
-TEST(CardChange, ANoteBeingTypedKeepsItsFocusThroughAnAutomaticStep) {
+// What is typed stays on the card where typing began: the automatic step waits.
+TEST(CardChange, AnAutomaticStepWaitsForTheNoteBeingTyped) {
     for (const bool fullscreen : {false, true}) {
         const char* layout = fullscreen ? "full-screen" : "normal";
         Screen screen(1200, 1000, testing::numbers(), fullscreen);
@@ -97,18 +98,17 @@ TEST(CardChange, ANoteBeingTypedKeepsItsFocusThroughAnAutomaticStep) {
 
         screen.app.settings.auto_scroll = true;
         screen.app.last_auto_advance = screen.harness.time - 100;
-        screen.frame(); // the step
-        ASSERT_EQ(screen.app.settings.index, 1u) << layout;
-        screen.frame(); // the new card's first visible frame
+        screen.frame(); // the step is long due
+        EXPECT_EQ(screen.app.settings.index, 0u) << layout;
 
         FrameInput s;
         s.keys.s = true; // the key is typed, so it arrives as a key and as a character
         ImGui::GetIO().AddInputCharactersUTF8("s");
         screen.frame(s);
-        EXPECT_EQ(screen.app.settings.index, 1u)
+        EXPECT_EQ(screen.app.settings.index, 0u)
             << layout << ": S went to the editor, not to the cards";
-        EXPECT_EQ(screen.app.notes, (Notes{{"uno", "ab"}, {"dos", "s"}})) << layout;
-        EXPECT_TRUE(ImGui::GetIO().WantTextInput) << layout << ": the editor is still focused";
+        EXPECT_EQ(screen.app.notes, (Notes{{"uno", "abs"}})) << layout;
+        EXPECT_TRUE(screen.harness.widget_had_focus()) << layout << ": the editor is still focused";
     }
 }
 

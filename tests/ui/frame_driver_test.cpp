@@ -151,6 +151,46 @@ TEST_F(FrameDriver, AutomaticAdvanceWaitsOnAnEmptySelection) {
     EXPECT_EQ(app.settings.index, 0u);
 }
 
+// A note typed over several intervals stays whole on one card; the interval starts
+// again when the field lets go.
+TEST_F(FrameDriver, AutomaticAdvanceWaitsWhileAFieldIsTypedIn) {
+    app.settings.auto_scroll = true;
+    app.settings.auto_scroll_interval = 5;
+    frame();
+    app.last_auto_advance = harness.time;
+    harness.frame_seconds = 0.5;
+    harness.click(app, "note_editor");
+    const std::string words[] = {"uno ",  "dos ",   "tres ", "cuatro ", "cinco ", "seis ",
+                                 "siete ", "ocho ", "nueve ", "diez ",  "once ",  "doce"};
+    std::string typed;
+    for (const std::string& word : words) { // a word a second, over two intervals and more
+        ImGui::GetIO().AddInputCharactersUTF8(word.c_str());
+        typed += word;
+        frame();
+        frame();
+    }
+    EXPECT_EQ(app.settings.index, 0u);
+    EXPECT_EQ(app.notes, (Notes{{"uno", typed}}));
+
+    // A click beside the editor lets it go.
+    ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 phrase = harness.shell.rect("card_phrase").Min;
+    io.MousePos = ImVec2(phrase.x - 4, phrase.y - 4);
+    io.MouseDown[0] = true;
+    frame();
+    io.MouseDown[0] = false;
+    frame();
+    ASSERT_FALSE(widget_holds_keyboard_focus());
+    const double let_go = harness.time;
+    harness.frame_seconds = 1;
+    while (harness.time + harness.frame_seconds < let_go + 4.5)
+        frame();
+    EXPECT_EQ(app.settings.index, 0u) << "no step within the interval after the field let go";
+    harness.frame_seconds = 2;
+    frame();
+    EXPECT_EQ(app.settings.index, 1u);
+}
+
 TEST(FrameDriverStart, AutomaticAdvanceDoesNotStepAtStartUp) {
     TempDir saved;
     testing::write_text(saved / "settings.json",

@@ -128,6 +128,9 @@ class Harness {
 
     // Pretends a text field kept keyboard focus at the end of the last frame.
     void pretend_focus(bool focused) { widget_had_focus_ = focused; }
+    // Whether a text field kept keyboard focus at the end of the last frame, as the
+    // next frame is told.
+    bool widget_had_focus() const { return widget_had_focus_; }
 
   private:
     bool widget_had_focus_ = false;

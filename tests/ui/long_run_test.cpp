@@ -247,7 +247,7 @@ class LongRun : public ::testing::Test {
     bool step(FrameInput input = {}, Effect effect = Effect::none) {
         if (!running())
             return false;
-        const bool focus = ImGui::GetIO().WantTextInput; // what the harness hands the driver
+        const bool focus = harness.widget_had_focus();
         const std::size_t size = app.filtered.size();
         const std::size_t before = app.settings.index;
         const bool was_fullscreen = app.fullscreen;
@@ -302,7 +302,7 @@ class LongRun : public ::testing::Test {
             }
             if (expected != before_drag)
                 ++reached.drag_moves;
-            if (app.settings.auto_scroll && size > 0 &&
+            if (!focus && app.settings.auto_scroll && size > 0 &&
                 now - app.last_auto_advance >= app.settings.auto_scroll_interval) {
                 move(Effect::next);
                 advanced = true;
