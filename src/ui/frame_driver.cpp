@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/file_writes.h"
 #include "app/frame_rules.h"
@@ -64,6 +65,15 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     ImGui::End();
 }
 
+// A field this frame did not draw (the full-screen search, replaced by the message
+// for an empty selection) lets go of the keyboard at once: nothing typed next may
+// reach it unseen. The toolkit would let go only a frame later.
+void release_what_was_not_drawn() {
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    if (context.ActiveId != 0 && context.ActiveIdIsAlive != context.ActiveId)
+        ImGui::ClearActiveID();
+}
+
 FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell) {
     // The toolkit's style is installed again every frame, so nothing drawn in an
     // earlier frame can leave a changed style behind.
@@ -73,6 +83,7 @@ FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell)
         return FrameEnd::ended_early;
     apply_frame_input(app, input);
     lay_out(app, labels, shell);
+    release_what_was_not_drawn();
     write_changed_files(app);
     return FrameEnd::completed;
 }
@@ -84,7 +95,9 @@ float side_panel_width(float window_width) {
 }
 
 bool widget_holds_keyboard_focus() {
-    return ImGui::GetIO().WantTextInput;
+    // What the fields drawn in this frame asked for; io.WantTextInput would tell it
+    // only after the next frame has begun.
+    return ImGui::GetCurrentContext()->WantTextInputNextFrame > 0;
 }
 
 FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell,

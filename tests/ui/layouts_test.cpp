@@ -559,5 +559,39 @@ TEST(FullScreen, EmptySelectionShowsOnlyTheMessage) {
     EXPECT_FALSE(screen.app.fullscreen);
 }
 
+// The message replaces the search field: what is typed then reaches no field, and
+// the program's own keys work again.
+TEST(FullScreen, NoKeyReachesTheSearchFieldTheMessageReplaced) {
+    Screen screen(1600, 900, numbers(), true);
+    constexpr int backspace_slot = 3;
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_Backspace] = backspace_slot;
+    screen.type_search("zzz");
+    ASSERT_TRUE(screen.app.filtered.empty());
+    screen.frame();
+    ASSERT_TRUE(screen.has("empty_message"));
+    EXPECT_FALSE(screen.harness.widget_had_focus()) << "the field is gone, and its focus with it";
+    EXPECT_EQ(ImGui::GetActiveID(), 0u) << "nothing is left active to take keys";
+
+    for (int press = 0; press < 3; ++press) {
+        io.KeysDown[backspace_slot] = true;
+        screen.frame();
+        io.KeysDown[backspace_slot] = false;
+        screen.frame();
+    }
+    io.AddInputCharactersUTF8("x");
+    screen.frame();
+    EXPECT_EQ(screen.app.search_text, "zzz");
+    EXPECT_TRUE(screen.app.filtered.empty());
+    EXPECT_EQ(screen.control_names(), std::set<std::string>{"empty_message"});
+
+    FrameInput escape;
+    escape.keys.escape = true;
+    screen.frame(escape);
+    screen.frame();
+    EXPECT_FALSE(screen.harness.widget_had_focus()) << "the normal layout's field was not focused";
+    EXPECT_EQ(screen.app.search_text, "zzz");
+}
+
 } // namespace
 } // namespace dravelo
