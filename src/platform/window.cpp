@@ -1,24 +1,24 @@
 // Window creation on SDL2 with an OpenGL 3 core context.
 #include "platform/window.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/scale_sources.h"
 #include "platform/window_placement.h"
+#include "scale/opening_size.h"
 
 namespace dravelo {
 namespace {
 
-struct Points {
-    float width, height;
-};
-constexpr Points opening_size{1200, 800};
-constexpr Points minimum_size{640, 480};
-
-int window_coordinates(float points, float desktop_scale) {
-    return static_cast<int>(std::lround(points * desktop_scale));
+// The part of the screen the window opens on that windows may take; nothing when SDL
+// cannot tell.
+WindowSize usable_area(SDL_Window* window) {
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0)
+        return {};
+    return {bounds.w, bounds.h};
 }
 
 // X11 leaves scaling to programs: its windows are measured in pixels. The scale is read
@@ -27,10 +27,10 @@ int window_coordinates(float points, float desktop_scale) {
 void size_for_desktop_scale(Window& window) {
     window.desktop_scale = choose_desktop_scale(read_scale_sources(window.window));
     const float scale = window.desktop_scale;
-    SDL_SetWindowSize(window.window, window_coordinates(opening_size.width, scale),
-                      window_coordinates(opening_size.height, scale));
-    SDL_SetWindowMinimumSize(window.window, window_coordinates(minimum_size.width, scale),
-                             window_coordinates(minimum_size.height, scale));
+    const WindowSize size = opening_window_size(scale, usable_area(window.window));
+    const WindowSize minimum = minimum_window_size(scale);
+    SDL_SetWindowSize(window.window, size.width, size.height);
+    SDL_SetWindowMinimumSize(window.window, minimum.width, minimum.height);
     // SDL centred the window for its first size; where no window manager places it,
     // it stays centred at its real one.
     SDL_SetWindowPosition(window.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -77,8 +77,8 @@ bool create_window(Window& out, std::string& error) {
     // Hidden until the window manager is left to place it.
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    const int width = static_cast<int>(opening_size.width);
-    const int height = static_cast<int>(opening_size.height);
+    const int width = static_cast<int>(opening_width_points);
+    const int height = static_cast<int>(opening_height_points);
     out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                   height, flags);
     if (out.window == nullptr) {

@@ -40,6 +40,21 @@ class Placement(unittest.TestCase):
         self.assertEqual((x - left, y - top), (0, 0), hints)
 
 
+    def test_a_scale_too_large_for_the_screen_opens_the_window_on_it(self):
+        # 1200 × 800 points at scale 2 are 2400 × 1600 pixels: more than the screen.
+        screen = "1920x1080x24"
+        with session(window_manager=Openbox, screen=screen, env={"GDK_SCALE": "2"}) as run:
+            x, y, width, height = run.rectangle()
+            left, right, top, bottom = frame_extents(run)
+            screen_width, screen_height = screen_size(screen)
+            self.assertGreaterEqual((width, height), (1280, 960), "never below the minimum")
+            self.assertGreaterEqual(x - left, 0)
+            self.assertGreaterEqual(y - top, 0)
+            self.assertLessEqual(x + width + right, screen_width, "the frame is on screen")
+            self.assertLessEqual(y + height + bottom, screen_height, "the frame is on screen")
+            self.assertGreater(width, 1800, "as large as fits")
+
+
 class FullScreen(unittest.TestCase):
     def test_covers_the_screen_and_escape_restores_the_previous_size(self):
         # At the natural size, and on a desktop at twice it, where each point is 2 × 2 pixels.
