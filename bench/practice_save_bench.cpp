@@ -126,7 +126,7 @@ void write_only(benchmark::State& state) {
     const TempDir directory;
     DataFile file{directory / "practice.json", false};
     for (auto _ : state)
-        replace_data_file(file, text, Durability::flushed);
+        replace_data_file(file, text);
 }
 
 // Reading it, as start-up does once.

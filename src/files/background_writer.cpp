@@ -48,7 +48,7 @@ void BackgroundWriter::run() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const WriteResult result = replace_data_file(file_, text, Durability::flushed);
+        const WriteResult result = replace_data_file(file_, text);
         lock.lock();
         last_result_ = result;
         lock.unlock();

@@ -27,24 +27,30 @@ bool write_all(int fd, std::string_view content) {
     return true;
 }
 
-// Opens a new, unused file beside `target`, with the target's permissions when it exists.
+// Opens a new, unused file beside `target`, readable and writable by the user alone.
 int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    struct stat existing{};
-    const bool has_mode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    const mode_t mode = has_mode ? (existing.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target;
         temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            if (has_mode)
-                ::fchmod(fd, mode); // the umask must not narrow what the user had chosen
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, private_file_mode);
+        if (fd >= 0)
             return fd;
-        }
         if (errno != EEXIST)
             return -1;
     }
     return -1;
+}
+
+// A rename lives in the folder's entries: until they reach the disk, a power cut can
+// take it back. Some file systems cannot sync a folder and say so; there is nothing
+// more to do then.
+int sync_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+    ::close(fd);
+    return error;
 }
 
 WriteResult failed_with(int error) {
@@ -99,15 +105,14 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
     return result;
 }
 
-WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content,
-                                  Durability durability) {
+WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content) {
     std::filesystem::path temporary;
     const int fd = create_temporary(target, temporary);
     if (fd < 0)
         return failed_with(errno);
     // Without the data on disk before the rename, a power cut could leave an empty file.
     int error = 0;
-    if (!write_all(fd, content) || (durability == Durability::flushed && ::fdatasync(fd) != 0))
+    if (!write_all(fd, content) || ::fdatasync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
@@ -117,6 +122,8 @@ WriteResult write_file_atomically(const std::filesystem::path& target, std::stri
         ::unlink(temporary.c_str());
         return failed_with(error);
     }
+    if (const int folder_error = sync_folder(target.parent_path()))
+        return failed_with(folder_error);
     return {};
 }
 
@@ -150,7 +157,7 @@ ReadResult read_data_file(DataFile& file) {
     return result;
 }
 
-WriteResult replace_data_file(DataFile& file, std::string_view content, Durability durability,
+WriteResult replace_data_file(DataFile& file, std::string_view content,
                               std::chrono::system_clock::time_point now) {
     if (!file.path)
         return {WriteFailure::no_folder};
@@ -170,7 +177,7 @@ WriteResult replace_data_file(DataFile& file, std::string_view content, Durabili
             return failed_with(errno); // never replace what could not be kept
         file.set_aside_before_write = false;
     }
-    return write_file_atomically(*file.path, content, durability);
+    return write_file_atomically(*file.path, content);
 }
 
 std::string utc_stamp(std::chrono::system_clock::time_point moment) {

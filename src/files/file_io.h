@@ -18,12 +18,6 @@ struct ReadResult {
 
 ReadResult read_whole_file(const std::filesystem::path& path);
 
-// Whether a write waits for the data to reach the disk before it replaces the file.
-enum class Durability {
-    flushed,  // survives a power cut: for notes and exports
-    ordinary, // cheaper; for settings, rewritten at every card move
-};
-
 // Why a write failed, in terms the user can act on.
 enum class WriteFailure { no_folder, permission_denied, read_only_disk, disk_full, folder_missing, other };
 
@@ -35,10 +29,14 @@ struct WriteResult {
 // The failure an errno value stands for.
 WriteFailure write_failure_from_errno(int error);
 
-// Writes a temporary file beside `target` and renames it over `target`: readers
-// see either the old or the new content, never a mix, whenever the process dies.
-WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content,
-                           Durability durability = Durability::flushed);
+// The mode of every file the program writes: its files hold what the user typed.
+inline constexpr unsigned private_file_mode = 0600;
+
+// Writes a temporary file beside `target`, private to the user, syncs it, renames it
+// over `target` and syncs the folder: readers see either the old or the new content,
+// never a mix, whenever the process dies, and after a power cut the file holds the
+// new content or the old, never an empty one, and never loses the rename.
+WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content);
 
 // A file the program owns in its own directory.
 struct DataFile {
@@ -58,8 +56,8 @@ ReadResult read_data_file(DataFile& file);
 // Replaces the file's content, first setting aside an unloadable original as
 // "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". Fails, writing nothing, when the
 // original could not be kept.
-WriteResult replace_data_file(DataFile& file, std::string_view content, Durability durability = Durability::flushed,
-                       std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+WriteResult replace_data_file(DataFile& file, std::string_view content,
+                              std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // "20250307-142501" for the given moment, in UTC.
 std::string utc_stamp(std::chrono::system_clock::time_point moment);

@@ -4,11 +4,23 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include "files/file_io.h"
 
 namespace dravelo {
 namespace {
+
+constexpr const char* settings_name = "settings.json";
+constexpr const char* notes_name = "comments.json";
+constexpr const char* speech_options_name = "speech.json";
+constexpr const char* practice_name = "practice.json";
+// The files the program keeps, all but the exports.
+constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name, practice_name};
 
 std::optional<std::filesystem::path>
 in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* name) {
@@ -44,15 +56,41 @@ choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
     return std::nullopt;
 }
 
-bool make_private_dir(const std::filesystem::path& dir) {
+std::string make_private_dir(const std::filesystem::path& dir) {
     std::error_code error;
-    if (std::filesystem::is_directory(dir, error))
-        return true;
     if (dir.has_parent_path())
         std::filesystem::create_directories(dir.parent_path(), error);
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    return std::filesystem::is_directory(dir, error);
+        return dir.string() + " cannot be made: " + std::strerror(errno);
+    struct stat folder{};
+    if (::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        return dir.string() + " is not a folder";
+    // Notes are private: a folder of someone else's could be read, or swapped, by them.
+    if (folder.st_uid != ::geteuid())
+        return dir.string() + " belongs to another user";
+    if ((folder.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0)
+        return dir.string() + " cannot be made private: " + std::strerror(errno);
+    // Files written before they were made private; each write makes its file 0600 anyway.
+    for (const char* name : data_file_names) {
+        const std::filesystem::path file = dir / name;
+        struct stat status{};
+        if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & 0777) != private_file_mode)
+            ::chmod(file.c_str(), private_file_mode);
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> home_dir() {
+    if (const char* home = std::getenv("HOME"); usable(home))
+        return std::filesystem::path(home);
+    std::vector<char> buffer(16384);
+    struct passwd entry{};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        usable(found->pw_dir))
+        return std::filesystem::path(found->pw_dir);
+    return std::nullopt;
 }
 
 bool is_installed_program_dir(const std::filesystem::path& executable_dir) {
@@ -63,35 +101,38 @@ bool is_installed_program_dir(const std::filesystem::path& executable_dir) {
                                    error);
 }
 
-std::optional<std::filesystem::path> base_dir() {
+DataFolder find_data_folder() {
     const std::optional<std::filesystem::path> beside = executable_dir();
     const bool usable_beside =
         beside && ::access(beside->c_str(), W_OK) == 0 && !is_installed_program_dir(*beside);
-    std::optional<std::filesystem::path> chosen =
-        choose_base_dir(beside, usable_beside, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (chosen && chosen != beside && !make_private_dir(*chosen))
-        return std::nullopt;
-    return chosen;
+    DataFolder folder{choose_base_dir(beside, usable_beside, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), {}};
+    // A folder of the user's own choosing, beside a copy of the program, is left as it is.
+    if (folder.path && folder.path != beside) {
+        folder.refused = make_private_dir(*folder.path);
+        if (!folder.refused.empty())
+            folder.path.reset();
+    }
+    return folder;
 }
 
 std::optional<std::filesystem::path>
 settings_path(const std::optional<std::filesystem::path>& base_dir) {
-    return in_base_dir(base_dir, "settings.json");
+    return in_base_dir(base_dir, settings_name);
 }
 
 std::optional<std::filesystem::path>
 notes_path(const std::optional<std::filesystem::path>& base_dir) {
-    return in_base_dir(base_dir, "comments.json");
+    return in_base_dir(base_dir, notes_name);
 }
 
 std::optional<std::filesystem::path>
 speech_options_path(const std::optional<std::filesystem::path>& base_dir) {
-    return in_base_dir(base_dir, "speech.json");
+    return in_base_dir(base_dir, speech_options_name);
 }
 
 std::optional<std::filesystem::path>
 practice_path(const std::optional<std::filesystem::path>& base_dir) {
-    return in_base_dir(base_dir, "practice.json");
+    return in_base_dir(base_dir, practice_name);
 }
 
 } // namespace dravelo

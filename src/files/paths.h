@@ -3,15 +3,21 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace dravelo {
 
-// The folder the program keeps its files in: the executable's folder when it can be
-// written there (a copy run from a folder of its own) and is no installed program's,
-// otherwise the user's data folder, $XDG_DATA_HOME/dravelo (~/.local/share/dravelo
-// when unset), made private (mode 0700) if missing. Nothing when neither can be had:
-// then nothing is written.
-std::optional<std::filesystem::path> base_dir();
+// The folder the program keeps its files in, or why it may not use it.
+struct DataFolder {
+    std::optional<std::filesystem::path> path; // none: nothing is read or written
+    std::string refused;                       // set: the folder is there but is not the user's
+};
+
+// The executable's folder when it can be written there (a copy run from a folder of
+// its own) and is no installed program's, otherwise the user's data folder,
+// $XDG_DATA_HOME/dravelo (~/.local/share/dravelo when unset), made private. No path
+// when neither can be had: then nothing is written.
+DataFolder find_data_folder();
 
 // The rule of base_dir on its inputs: the executable's folder (if known) and whether
 // the files may go there, and the environment's XDG_DATA_HOME and HOME (null when unset).
@@ -23,9 +29,13 @@ choose_base_dir(const std::optional<std::filesystem::path>& executable_dir,
 // folder that holds the program's desktop entry: a system folder, even for root.
 bool is_installed_program_dir(const std::filesystem::path& executable_dir);
 
-// Makes `dir` and its missing parents; the folder itself, if made here, is private to
-// the user. True when it exists as a folder afterwards.
-bool make_private_dir(const std::filesystem::path& dir);
+// Makes `dir` and its missing parents, and makes the folder private to the user (mode
+// 0700) with the program's files in it (0600), whether it was there or not. Empty when
+// the folder can be used; otherwise why not.
+std::string make_private_dir(const std::filesystem::path& dir);
+
+// The user's home folder: $HOME when it is absolute, else the one the system records.
+std::optional<std::filesystem::path> home_dir();
 
 // settings.json and comments.json in the program's folder; nothing when it is unknown.
 std::optional<std::filesystem::path>

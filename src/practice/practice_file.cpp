@@ -314,7 +314,7 @@ PracticeRecord read_practice(DataFile& file) {
 }
 
 WriteResult save_practice(const PracticeRecord& record, DataFile& file) {
-    return replace_data_file(file, format_practice(record), Durability::flushed);
+    return replace_data_file(file, format_practice(record));
 }
 
 } // namespace dravelo

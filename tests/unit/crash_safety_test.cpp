@@ -166,7 +166,7 @@ TEST(CrashSafety, SettingsFileIsAlwaysWholeAfterKill) {
     ASSERT_TRUE(replace_data_file(file, versions[0]).written());
 
     const KillRun run = kill_while_saving(
-        dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v]), Durability::ordinary); },
+        dir, "settings.json", [&](int v) { replace_data_file(file, format_settings(values[v])); },
         versions, kills);
     report("settings.json", run);
     expect_meaningful(run);

@@ -38,14 +38,14 @@ TEST(FileIo, ReadTellsMissingFromUnreadable) {
 TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     TempDir dir;
     write_text(dir / "f.json", "old content that is longer");
-    ::chmod((dir / "f.json").c_str(), 0640);
+    ::chmod((dir / "f.json").c_str(), 0644);
 
     ASSERT_TRUE(write_file_atomically(dir / "f.json", "new").written());
     EXPECT_EQ(read_text(dir / "f.json"), "new");
     EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
     struct stat info{};
     ::stat((dir / "f.json").c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the user's permissions are kept";
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "private to the user, whatever it was";
 }
 
 TEST(FileIo, AtomicWriteFailsWithoutItsDirectory) {
@@ -81,10 +81,10 @@ TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
     write_text(dir / "comments.json", "{broken");
     DataFile file{dir / "comments.json", /*set_aside_before_write=*/true};
 
-    ASSERT_TRUE(replace_data_file(file, "first", Durability::flushed, moment).written());
+    ASSERT_TRUE(replace_data_file(file, "first", moment).written());
     EXPECT_FALSE(file.set_aside_before_write);
     EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
-    ASSERT_TRUE(replace_data_file(file, "second", Durability::flushed, moment).written());
+    ASSERT_TRUE(replace_data_file(file, "second", moment).written());
     EXPECT_EQ(read_text(dir / "comments.json"), "second");
     EXPECT_EQ(names_in(dir.path),
               (std::vector<std::string>{"comments.json", "comments.json.corrupt-20250307-142501"}));
@@ -96,7 +96,7 @@ TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
     write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
     DataFile file{dir / "s.json", true};
 
-    ASSERT_TRUE(replace_data_file(file, "good", Durability::flushed, moment).written());
+    ASSERT_TRUE(replace_data_file(file, "good", moment).written());
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
 }
@@ -108,7 +108,7 @@ TEST(FileIo, ReplacingASymlinkReplacesTheLinkNotItsTarget) {
     std::filesystem::create_symlink(elsewhere / "target.json", dir / "settings.json");
     DataFile file{dir / "settings.json", false};
 
-    ASSERT_TRUE(replace_data_file(file, "ours", Durability::flushed, moment).written());
+    ASSERT_TRUE(replace_data_file(file, "ours", moment).written());
     EXPECT_EQ(read_text(elsewhere / "target.json"), "not ours");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.json"));
     EXPECT_EQ(read_text(dir / "settings.json"), "ours");
@@ -138,7 +138,7 @@ TEST(FileIo, StaleTemporariesOfCrashedWritesAreRemoved) {
 TEST(FileIo, NoLocationMeansNothingIsReadOrWritten) {
     DataFile file;
     EXPECT_EQ(read_data_file(file).status, ReadStatus::missing);
-    EXPECT_EQ(replace_data_file(file, "x", Durability::flushed, moment).failure, WriteFailure::no_folder);
+    EXPECT_EQ(replace_data_file(file, "x", moment).failure, WriteFailure::no_folder);
 }
 
 TEST(FileIo, UtcStamp) {

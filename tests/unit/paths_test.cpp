@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/paths.h"
 #include "support/temp_dir.h"
@@ -58,18 +59,57 @@ TEST(BaseDir, AnInstalledProgramsFolderIsKnownByItsDesktopEntry) {
         EXPECT_EQ(is_installed_program_dir(dir / c.folder), c.installed) << c.folder;
 }
 
+unsigned mode_of(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
+
 TEST(BaseDir, TheDataFolderIsMadePrivateWithItsParents) {
     TempDir dir;
     const std::filesystem::path data = dir / "home/.local/share/dravelo";
-    ASSERT_TRUE(make_private_dir(data));
-    struct stat status {};
-    ASSERT_EQ(::stat(data.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_TRUE(make_private_dir(data)) << "an existing folder is fine";
+    ASSERT_EQ(make_private_dir(data), "");
+    EXPECT_EQ(mode_of(data), 0700u);
+    EXPECT_EQ(make_private_dir(data), "") << "an existing folder is fine";
 
     testing::write_text(dir / "file", "x");
-    EXPECT_FALSE(make_private_dir(dir / "file")) << "a file in the way";
-    EXPECT_FALSE(make_private_dir(dir / "file" / "dravelo"));
+    EXPECT_NE(make_private_dir(dir / "file"), "") << "a file in the way";
+    EXPECT_NE(make_private_dir(dir / "file" / "dravelo"), "");
+}
+
+// Made beforehand by hand, or by an older version, with the usual modes.
+TEST(BaseDir, AnExistingDataFolderAndItsFilesAreMadePrivate) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "dravelo";
+    std::filesystem::create_directory(data);
+    ::chmod(data.c_str(), 0755);
+    for (const char* name : {"comments.json", "settings.json", "practice.json", "speech.json", "mine.txt"}) {
+        testing::write_text(data / name, "{}");
+        ::chmod((data / name).c_str(), 0644);
+    }
+    std::filesystem::create_symlink(dir / "elsewhere", data / "notes_export_2026-12-15.md");
+
+    ASSERT_EQ(make_private_dir(data), "");
+    EXPECT_EQ(mode_of(data), 0700u);
+    for (const char* name : {"comments.json", "settings.json", "practice.json", "speech.json"})
+        EXPECT_EQ(mode_of(data / name), 0600u) << name;
+    EXPECT_EQ(mode_of(data / "mine.txt"), 0644u) << "a file not of ours is left as it is";
+}
+
+// Root may write anywhere; as anyone else, a folder of another user's cannot be made
+// private, and the notes are not put in it.
+TEST(BaseDir, AFolderOfAnotherUsersIsRefused) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "dravelo";
+    std::filesystem::create_directory(data);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+    } else {
+        GTEST_SKIP() << "only root can give a folder to another user";
+    }
+    const std::string refused = make_private_dir(data);
+    EXPECT_NE(refused.find("belongs to another user"), std::string::npos) << refused;
+    EXPECT_NE(refused.find(data.string()), std::string::npos) << "says which folder";
 }
 
 } // namespace
