@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/closing.h"
 #include "app/practice_mode.h"
 #include "data/expression.h"
-#include "files/file_io.h"
+#include "files/saved_file.h"
 #include "labels/ui_language.h"
 #include "notes/notes_export.h"
 #include "notes/notes_store.h"
@@ -45,10 +46,6 @@ struct DraveloApp {
     float drag_distance = 0; // points moved while a pointer button is held
     Notes notes;
     bool notes_changed = false; // by the editor in this frame: saved after drawing
-    // Why the last save failed; none once a save succeeds. The notes stay in memory,
-    // and every change tries again.
-    std::optional<WriteFailure> notes_save_failure;
-    std::optional<WriteFailure> settings_save_failure;
     bool export_requested = false;
     std::optional<ExportResult> last_export;
     std::optional<Settings> last_saved_settings;
@@ -56,7 +53,6 @@ struct DraveloApp {
     // The listening options, in a file of their own beside the settings.
     SpeechOptions speech_options;
     std::optional<SpeechOptions> last_saved_speech_options;
-    std::optional<WriteFailure> speech_options_save_failure;
     // What this frame asks to be heard: handed to the speech output after drawing.
     std::optional<SpeechRequest> speech_request;
     // Why speech cannot be heard, as the speech output told at the frame's start.
@@ -69,9 +65,12 @@ struct DraveloApp {
 
     // Where the program keeps its files: the executable's directory, when known.
     std::optional<std::filesystem::path> base_dir;
-    DataFile settings_file;
-    DataFile notes_file;
-    DataFile speech_options_file;
+    // Each written on a thread of its own; a failed save keeps the values in memory,
+    // and every change tries again.
+    SavedFile settings_file;
+    SavedFile notes_file;
+    SavedFile speech_options_file;
+    Closing closing;
 };
 
 } // namespace dravelo

@@ -2,7 +2,6 @@
 #include "app/factory.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "app/selection.h"
@@ -14,26 +13,25 @@
 namespace dravelo {
 
 DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
-                      std::function<void()> practice_written) {
+                      const std::function<void()>& file_written) {
     DraveloApp app;
     app.catalog = std::move(catalog);
     app.base_dir = std::move(base_dir);
-    app.settings_file.path = settings_path(app.base_dir);
-    app.notes_file.path = notes_path(app.base_dir);
-    app.speech_options_file.path = speech_options_path(app.base_dir);
-    DataFile practice_file; // the practice writer's from when it is made
-    practice_file.path = practice_path(app.base_dir);
-
-    remove_stale_temporaries(app.settings_file);
-    remove_stale_temporaries(app.notes_file);
-    remove_stale_temporaries(app.speech_options_file);
-    remove_stale_temporaries(practice_file);
-    app.settings = read_settings(app.settings_file);
-    app.notes = read_notes(app.notes_file);
-    app.speech_options = read_speech_options(app.speech_options_file);
+    DataFile settings_file{settings_path(app.base_dir)};
+    DataFile notes_file{notes_path(app.base_dir)};
+    DataFile speech_options_file{speech_options_path(app.base_dir)};
+    DataFile practice_file{practice_path(app.base_dir)};
+    for (const DataFile* file : {&settings_file, &notes_file, &speech_options_file, &practice_file})
+        remove_stale_temporaries(*file);
+    app.settings = read_settings(settings_file);
+    app.notes = read_notes(notes_file);
+    app.speech_options = read_speech_options(speech_options_file);
     app.practice.record = read_practice(practice_file);
-    app.practice.writer =
-        std::make_unique<BackgroundWriter>(std::move(practice_file), std::move(practice_written));
+    // Each file's writer takes it with what reading found, a file to set aside included.
+    app.settings_file = saved_file(std::move(settings_file), file_written);
+    app.notes_file = saved_file(std::move(notes_file), file_written);
+    app.speech_options_file = saved_file(std::move(speech_options_file), file_written);
+    app.practice.file = saved_file(std::move(practice_file), file_written);
     // Written only once an option changes: a run that never touches them leaves no file.
     app.last_saved_speech_options = app.speech_options;
     app.settings.auto_scroll_interval = limit_interval(app.settings.auto_scroll_interval);

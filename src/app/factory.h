@@ -13,8 +13,8 @@ namespace dravelo {
 // The state for a run: the catalog, the settings and notes found in `base_dir`
 // (none: defaults and no notes, nothing ever written), the first selection and
 // the restored position. Never fails; every unusable input has a fallback.
-// `practice_written` runs on the practice writer's thread after each write.
+// `file_written` runs on a file's writer thread after each write of it.
 DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
-                      std::function<void()> practice_written = {});
+                      const std::function<void()>& file_written = {});
 
 } // namespace dravelo

@@ -1,6 +1,10 @@
-// The frame's writes, in one place.
+// The frame's writes, in one place. Each file's text is made here, on the GUI thread,
+// so that its writer gets a text the state can no longer change under it.
 #include "app/file_writes.h"
 
+#include <utility>
+
+#include "files/paths.h"
 #include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "settings/speech_options_file.h"
@@ -8,78 +12,91 @@
 namespace dravelo {
 namespace {
 
-void save_the_notes(DraveloApp& app) {
-    app.notes_save_failure = save_notes(app.notes, app.notes_file).failure;
+// Each file with the text of what it holds now.
+struct FileText {
+    FileKind kind;
+    SavedFile* file;
+    std::string (*text)(const DraveloApp& app);
+};
+
+std::vector<FileText> every_file(DraveloApp& app) {
+    return {
+        {FileKind::notes, &app.notes_file, [](const DraveloApp& a) { return format_notes(a.notes); }},
+        {FileKind::settings, &app.settings_file,
+         [](const DraveloApp& a) { return format_settings(a.settings); }},
+        {FileKind::speech_options, &app.speech_options_file,
+         [](const DraveloApp& a) { return format_speech_options(a.speech_options); }},
+        {FileKind::practice, &app.practice.file,
+         [](const DraveloApp& a) { return format_practice(a.practice.record); }},
+    };
 }
 
-// Formatting stays on the GUI thread: the writer gets a text the record can no
-// longer change under it.
-void save_the_practice(DraveloApp& app) {
-    app.practice.writer->write(format_practice(app.practice.record));
-}
-
-// The outcome of the last write the worker finished; the one just handed over shows
-// in a later frame.
-void take_practice_outcome(DraveloApp& app) {
-    if (const std::optional<WriteResult> result = app.practice.writer->last_result())
-        app.practice.save_failure = result->failure;
-}
-
-void save_the_settings(DraveloApp& app) {
-    if (const std::optional<WriteResult> result =
-            save_settings_if_changed(app.settings, app.last_saved_settings, app.settings_file))
-        app.settings_save_failure = result->failure;
-}
-
-void save_the_speech_options(DraveloApp& app) {
-    if (const std::optional<WriteResult> result = save_speech_options_if_changed(
-            app.speech_options, app.last_saved_speech_options, app.speech_options_file))
-        app.speech_options_save_failure = result->failure;
+void export_into(DraveloApp& app, const std::optional<std::filesystem::path>& folder,
+                 std::optional<ExportResult>& outcome) {
+    // Without a directory to write to, the previous outcome stays on screen.
+    if (std::optional<ExportResult> result = export_notes(app.catalog, app.notes, folder))
+        outcome = std::move(*result);
 }
 
 } // namespace
 
 void write_changed_files(DraveloApp& app) {
-    if (app.notes_changed) {
-        app.notes_changed = false;
-        save_the_notes(app);
+    if (std::exchange(app.notes_changed, false))
+        save(app.notes_file, format_notes(app.notes));
+    if (std::exchange(app.practice.record_changed, false))
+        save(app.practice.file, format_practice(app.practice.record));
+    // What was last handed over counts as saved whether or not the write succeeds: a
+    // failing disk is tried again after the next change, or as the window closes.
+    if (app.last_saved_settings != app.settings) {
+        app.last_saved_settings = app.settings;
+        save(app.settings_file, format_settings(app.settings));
     }
-    if (app.practice.record_changed) {
-        app.practice.record_changed = false;
-        save_the_practice(app);
+    if (app.last_saved_speech_options != app.speech_options) {
+        app.last_saved_speech_options = app.speech_options;
+        save(app.speech_options_file, format_speech_options(app.speech_options));
     }
-    take_practice_outcome(app);
-    if (app.export_requested) {
-        app.export_requested = false;
-        // Without a directory to write to, the previous outcome stays on screen.
-        if (std::optional<ExportResult> result = export_notes(app.catalog, app.notes, app.base_dir))
-            app.last_export = std::move(*result);
-    }
-    save_the_settings(app);
-    save_the_speech_options(app);
+    for (const FileText& file : every_file(app))
+        take_outcome(*file.file);
+    if (std::exchange(app.export_requested, false))
+        export_into(app, app.base_dir, app.last_export);
+    act_on_close_choices(app);
 }
 
 void wait_until_written(DraveloApp& app) {
-    app.practice.writer->finish();
-    take_practice_outcome(app);
+    for (const FileText& file : every_file(app))
+        wait_until_written(*file.file);
 }
 
-void write_unsaved_files(DraveloApp& app) {
-    if (app.notes_save_failure)
-        save_the_notes(app);
+std::vector<UnsavedFile> save_everything(DraveloApp& app) {
     wait_until_written(app);
-    if (app.practice.save_failure) {
-        save_the_practice(app);
-        wait_until_written(app);
+    std::vector<UnsavedFile> unsaved;
+    for (const FileText& file : every_file(app)) {
+        if (!file.file->failure)
+            continue;
+        save(*file.file, file.text(app));
+        wait_until_written(*file.file);
+        if (file.file->failure)
+            unsaved.push_back({file.kind, file.file->path, *file.file->failure});
     }
-    if (app.settings_save_failure) {
-        app.last_saved_settings.reset(); // so that the same values are written again
-        save_the_settings(app);
-    }
-    if (app.speech_options_save_failure) {
-        app.last_saved_speech_options.reset();
-        save_the_speech_options(app);
-    }
+    return unsaved;
+}
+
+bool close_when_saved(DraveloApp& app) {
+    app.closing.unsaved = save_everything(app);
+    app.closing.asking = !app.closing.unsaved.empty();
+    return !app.closing.asking;
+}
+
+void act_on_close_choices(DraveloApp& app) {
+    Closing& closing = app.closing;
+    if (std::exchange(closing.try_again, false) && close_when_saved(app))
+        closing.end_now = true;
+    if (std::exchange(closing.export_to_home, false))
+        export_into(app, home_dir(), closing.exported);
+    if (std::exchange(closing.quit_unsaved, false))
+        closing.end_now = true;
+    if (std::exchange(closing.keep_working, false))
+        closing.asking = false;
 }
 
 } // namespace dravelo

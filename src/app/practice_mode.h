@@ -10,8 +10,7 @@
 #include "app/frame_input.h"
 #include "data/expression.h"
 #include "data/level.h"
-#include "files/background_writer.h"
-#include "files/file_io.h"
+#include "files/saved_file.h"
 #include "practice/practice_queue.h"
 #include "practice/practice_record.h"
 #include "practice/practice_session.h"
@@ -44,11 +43,7 @@ struct PracticeMode {
     std::optional<QueueSource> queue_source; // none: never built
     Day today = 0;
     bool record_changed = false; // in this frame: handed to the writer after drawing
-    // How the last finished write went, as the frame last looked.
-    std::optional<WriteFailure> save_failure;
-    // practice.json is written on a thread of its own: the grade's flush to disk would
-    // hold the next card back. Without a folder (the default) nothing is written.
-    std::unique_ptr<BackgroundWriter> writer = std::make_unique<BackgroundWriter>(DataFile{});
+    SavedFile file; // practice.json
 };
 
 // Keeps the pool and the day's queue in step with the selection, the record and the

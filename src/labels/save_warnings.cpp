@@ -2,9 +2,8 @@
 #include "labels/save_warnings.h"
 
 namespace dravelo {
-namespace {
 
-const char* reason(UILanguage language, WriteFailure failure) {
+std::string failure_reason(UILanguage language, WriteFailure failure) {
     const bool spanish = language == UILanguage::Spanish;
     switch (failure) {
     case WriteFailure::no_folder:
@@ -23,27 +22,56 @@ const char* reason(UILanguage language, WriteFailure failure) {
     return spanish ? "error de escritura" : "write error";
 }
 
-} // namespace
-
 std::string note_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "No guardado: " : "Not saved: ") +
-           reason(language, failure);
+           failure_reason(language, failure);
 }
 
 std::string settings_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Ajustes no guardados: " : "Settings not saved: ") +
-           reason(language, failure);
+           failure_reason(language, failure);
 }
 
 std::string speech_options_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Opciones de voz no guardadas: "
                                                        : "Speech options not saved: ") +
-           reason(language, failure);
+           failure_reason(language, failure);
 }
 
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Práctica no guardada: " : "Practice not saved: ") +
-           reason(language, failure);
+           failure_reason(language, failure);
+}
+
+std::string file_name_for_people(UILanguage language, FileKind kind) {
+    const bool spanish = language == UILanguage::Spanish;
+    switch (kind) {
+    case FileKind::notes:
+        return spanish ? "Notas" : "Notes";
+    case FileKind::settings:
+        return spanish ? "Ajustes" : "Settings";
+    case FileKind::speech_options:
+        return spanish ? "Opciones de voz" : "Speech options";
+    case FileKind::practice:
+        break;
+    }
+    return spanish ? "Práctica" : "Practice";
+}
+
+ClosingLabels closing_labels_for(UILanguage language) {
+    if (language == UILanguage::Spanish)
+        return {"Hay cambios sin guardar",
+                "Estos archivos no se pudieron guardar. Si sales ahora, se pierden sus últimos cambios.",
+                "Reintentar",
+                "Exportar notas a la carpeta personal",
+                "Salir sin guardar",
+                "Esc: volver a Dravelo"};
+    return {"Some changes are not saved",
+            "These files could not be saved. If you quit now, their latest changes are lost.",
+            "Try again",
+            "Export notes to home folder",
+            "Quit without saving",
+            "Esc: back to Dravelo"};
 }
 
 } // namespace dravelo

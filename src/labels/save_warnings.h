@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/file_io.h"
+#include "files/file_kind.h"
 #include "labels/ui_language.h"
 
 namespace dravelo {
@@ -19,5 +20,23 @@ std::string speech_options_not_saved_message(UILanguage language, WriteFailure f
 
 // "Practice not saved: permission denied", shown on the practice screen.
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure);
+
+// "Notes", "Settings", "Speech options", "Practice".
+std::string file_name_for_people(UILanguage language, FileKind kind);
+
+// "permission denied", "disk full"...
+std::string failure_reason(UILanguage language, WriteFailure failure);
+
+// The texts of the window's question when it is closed with files unsaved.
+struct ClosingLabels {
+    std::string title;
+    std::string explanation;
+    std::string try_again;
+    std::string export_to_home;
+    std::string quit_unsaved;
+    std::string keep_working_hint;
+};
+
+ClosingLabels closing_labels_for(UILanguage language);
 
 } // namespace dravelo

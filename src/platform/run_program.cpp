@@ -50,6 +50,14 @@ int fail(const std::string& description) {
     return 1;
 }
 
+// A start that cannot go on tells why in a small window too, and waits for it to be
+// read: launched from a menu, nobody sees standard error.
+int fail_in_view(const std::string& description) {
+    const int status = fail(description);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravelo", description.c_str(), nullptr);
+    return status;
+}
+
 // Draws the frame unless the screen already shows exactly these draw lists.
 void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
     ImGui::Render();
@@ -81,8 +89,9 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
     for (;;) {
         FrameInput input;
         const PolledEvents polled = poll_frame_events(held_keys, window.desktop_scale, input);
-        if (polled.quit)
-            return; // closing, or SIGTERM; everything is saved or being written
+        // Closing, or SIGTERM: the window stays while a file cannot be saved.
+        if (polled.quit && close_when_saved(app))
+            return;
         if (polled.bring_to_front)
             bring_to_front(window.window);
         if (polled.input)
@@ -106,6 +115,8 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
             ImGui::EndFrame(); // nothing drawn; the window's next event brings the next frame
         }
         widget_had_focus = widget_holds_keyboard_focus();
+        if (app.closing.end_now)
+            return;
         // What start-up freed goes back once the first frame is on screen, not on its
         // way: the heap keeps freed memory (the fonts' scratch, the atlas's input and
         // pixels) until asked to give it back.
@@ -134,8 +145,8 @@ std::optional<int> claim_data_folder(const std::optional<std::filesystem::path>&
         std::puts("Dravelo is already running; its window was brought to the front.");
         return 0;
     case ClaimOutcome::running_unreachable:
-        return fail("Dravelo is already running on " + data_dir->string() + " but cannot be reached (" +
-                    claim.problem + "); a second copy would lose notes, so this one does not start");
+        return fail_in_view("Dravelo is already running on " + data_dir->string() + " but cannot be reached (" +
+                            claim.problem + "); a second copy would lose notes, so this one does not start.");
     case ClaimOutcome::runs_here:
         if (!claim.listening.valid())
             std::fprintf(stderr, "Warning: a second start will not find this one: %s\n",
@@ -183,7 +194,10 @@ void share_freed_memory_between_threads() {
 int run_program() {
     share_freed_memory_between_threads();
     // Before the window: a second start ends here, at little cost.
-    const std::optional<std::filesystem::path> data_dir = base_dir();
+    const DataFolder folder = find_data_folder();
+    if (!folder.refused.empty())
+        return fail_in_view("Dravelo cannot start: " + folder.refused + ".");
+    const std::optional<std::filesystem::path>& data_dir = folder.path;
     InstanceClaim claim;
     if (const std::optional<int> status = claim_data_folder(data_dir, claim))
         return *status;
@@ -238,7 +252,7 @@ int run_program() {
         shell.add_rasterised(std::move(pictures));
         const std::unique_ptr<SpeechPlayer> speech = make_speech_player();
         run_frames(window, *app, shell, *speech);
-        write_unsaved_files(*app); // waits for the last grade to reach the disk
+        wait_until_written(*app); // what was handed over last, before the program ends
     }
 
     destroy_font_texture(*io.Fonts);

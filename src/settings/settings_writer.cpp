@@ -55,14 +55,4 @@ std::string format_settings(const Settings& settings) {
     return out;
 }
 
-std::optional<WriteResult> save_settings_if_changed(const Settings& snapshot,
-                                                    std::optional<Settings>& last_saved, DataFile& file) {
-    if (last_saved == snapshot)
-        return std::nullopt;
-    last_saved = snapshot;
-    // Still atomic; not flushed, because it is rewritten at every card move and a
-    // power cut would cost at most the last position.
-    return replace_data_file(file, format_settings(snapshot), Durability::ordinary);
-}
-
 } // namespace dravelo

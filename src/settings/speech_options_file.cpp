@@ -31,13 +31,4 @@ SpeechOptions read_speech_options(DataFile& file) {
     return read_record(file, parse_speech_options);
 }
 
-std::optional<WriteResult> save_speech_options_if_changed(const SpeechOptions& options,
-                                                          std::optional<SpeechOptions>& last_saved,
-                                                          DataFile& file) {
-    if (last_saved == options)
-        return std::nullopt;
-    last_saved = options;
-    return replace_data_file(file, format_speech_options(options), Durability::ordinary);
-}
-
 } // namespace dravelo

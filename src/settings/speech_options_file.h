@@ -1,4 +1,4 @@
-// speech.json: read as strictly as settings.json, written only when an option changed.
+// speech.json: read as strictly as settings.json.
 #pragma once
 
 #include <optional>
@@ -19,11 +19,5 @@ std::string format_speech_options(const SpeechOptions& options);
 // The options stored in `file`, or the defaults. A file that exists but cannot be
 // used is marked to be set aside before it is first replaced.
 SpeechOptions read_speech_options(DataFile& file);
-
-// Writes `options` when they differ from `last_saved`, which then holds them
-// whether or not the write succeeded. Nothing when there was nothing to write.
-std::optional<WriteResult> save_speech_options_if_changed(const SpeechOptions& options,
-                                                          std::optional<SpeechOptions>& last_saved,
-                                                          DataFile& file);
 
 } // namespace dravelo

@@ -24,6 +24,7 @@ inline constexpr ImU32 text_soft = rgb(0xDC, 0xDC, 0xE6); // translation, exampl
 inline constexpr ImU32 text_secondary = rgb(0x9A, 0x9A, 0xB0);
 inline constexpr ImU32 text_tertiary = rgb(0x78, 0x78, 0x8C); // hints and counts
 inline constexpr ImU32 over_limit = rgb(0xE6, 0x5A, 0x5A);
+inline constexpr ImU32 shade = rgb(0x0D, 0x0D, 0x12, 200); // over the window behind a question
 // The toolkit's weaker fills for button faces, kept from its dark base.
 inline constexpr ImU32 button_face = rgb(0x3C, 0x3C, 0x3C);
 inline constexpr ImU32 button_face_hovered = rgb(0x46, 0x46, 0x46);

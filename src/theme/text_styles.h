@@ -75,6 +75,13 @@ inline constexpr TextStyle practice_done_title{FontStyle::regular, 31};
 inline constexpr TextStyle practice_done_detail{FontStyle::regular, 16};
 inline constexpr TextStyle practice_chart_label{FontStyle::regular, 11};
 
+// The bar that tells of a failed save, and the window's question before it closes
+// with files unsaved, in sizes the other screens already use.
+inline constexpr TextStyle save_bar_text{FontStyle::regular, 13};
+inline constexpr TextStyle closing_title{FontStyle::regular, 22};
+inline constexpr TextStyle closing_detail{FontStyle::regular, 15};
+inline constexpr TextStyle closing_path{FontStyle::regular, 13};
+
 inline constexpr TextStyle all[] = {
     body,
     button_caption,
@@ -114,6 +121,10 @@ inline constexpr TextStyle all[] = {
     practice_done_title,
     practice_done_detail,
     practice_chart_label,
+    save_bar_text,
+    closing_title,
+    closing_detail,
+    closing_path,
 };
 
 } // namespace text_styles

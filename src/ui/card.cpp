@@ -172,12 +172,12 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
     label(counter, text_styles::note_counter,
           length > note_limit ? palette::over_limit : palette::text_tertiary);
     note_item(shell, "note_counter");
-    if (app.notes_save_failure) {
+    if (app.notes_file.failure) {
         // Left of the counter, wrapping before it; drawn last because it is never
         // shorter than the counter, so the box ends below both.
         ImGui::SetCursorScreenPos(row);
         ImGui::PushTextWrapPos(counter_x - 12 - ImGui::GetWindowPos().x);
-        label(note_not_saved_message(app.settings.ui_language, *app.notes_save_failure),
+        label(note_not_saved_message(app.settings.ui_language, *app.notes_file.failure),
               text_styles::note_counter, palette::over_limit);
         ImGui::PopTextWrapPos();
         note_item(shell, "note_not_saved");

@@ -13,9 +13,11 @@
 #include "labels/labels.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
+#include "ui/close_dialog.h"
 #include "ui/fullscreen_layout.h"
 #include "ui/normal_layout.h"
 #include "ui/practice_screen.h"
+#include "ui/save_bar.h"
 #include "ui/side_panel.h"
 
 namespace dravelo {
@@ -38,8 +40,10 @@ bool begin_panel(const char* id, ImVec2 position, ImVec2 size, float margin, ImU
 void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const ImVec2 window = ImGui::GetIO().DisplaySize;
     if (app.fullscreen) {
-        if (begin_panel("central", ImVec2(0, 0), window, 20, palette::window_fill))
+        if (begin_panel("central", ImVec2(0, 0), window, 20, palette::window_fill)) {
+            draw_save_bar(app, shell);
             draw_fullscreen_layout(app, labels, shell);
+        }
         ImGui::End();
         return;
     }
@@ -58,6 +62,8 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     ImGui::End();
     const bool central_open = begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
                                           palette::window_fill);
+    if (central_open)
+        draw_save_bar(app, shell);
     if (central_open && practising(app))
         draw_practice_screen(app, labels, shell);
     else if (central_open)
@@ -79,10 +85,18 @@ FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell)
     // earlier frame can leave a changed style behind.
     setup_visuals(ImGui::GetStyle());
     const Labels labels = labels_for(app.settings.ui_language);
-    if (escape_leaves_fullscreen(app, input))
-        return FrameEnd::ended_early;
-    apply_frame_input(app, input);
+    if (app.closing.asking) {
+        // The question takes the keys: Escape goes back to the program, and nothing
+        // else moves behind it.
+        app.closing.keep_working |= input.keys.escape;
+    } else {
+        if (escape_leaves_fullscreen(app, input))
+            return FrameEnd::ended_early;
+        apply_frame_input(app, input);
+    }
     lay_out(app, labels, shell);
+    if (app.closing.asking)
+        draw_close_dialog(app, labels, shell);
     release_what_was_not_drawn();
     write_changed_files(app);
     return FrameEnd::completed;

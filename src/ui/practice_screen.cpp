@@ -47,9 +47,9 @@ void hint_line(const DraveloApp& app, const PracticeLabels& words, WindowShell& 
                                                                   : words.keys_hint_front;
     label(hint, text_styles::keys_hint, palette::text_tertiary);
     note_item(shell, "practice_keys_hint");
-    if (practice.save_failure) {
+    if (practice.file.failure) {
         ImGui::SameLine(0, 16);
-        label(practice_not_saved_message(app.settings.ui_language, *practice.save_failure),
+        label(practice_not_saved_message(app.settings.ui_language, *practice.file.failure),
               text_styles::keys_hint, palette::over_limit);
         note_item(shell, "practice_not_saved");
     }

@@ -11,7 +11,6 @@
 #include "app/filters.h"
 #include "app/selection.h"
 #include "app/state_changes.h"
-#include "labels/save_warnings.h"
 #include "labels/speech_labels.h"
 #include "notes/notes_export.h"
 #include "settings/settings.h"
@@ -102,14 +101,6 @@ void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     }
 }
 
-// Why a file was not saved. One message however many writes fail; it goes with
-// the next write that succeeds.
-void draw_save_warning(const std::string& message, std::string_view name, WindowShell& shell) {
-    space_down(6);
-    wrapped_label(message, text_styles::export_status, palette::over_limit);
-    note_item(shell, name);
-}
-
 void draw_option(std::string_view caption, bool& value, std::string_view name, WindowShell& shell) {
     checkbox(caption, value);
     note_item(shell, name);
@@ -124,10 +115,6 @@ void draw_speech_options(DraveloApp& app, WindowShell& shell) {
     draw_option(speech.slow_speech, app.speech_options.slow_speech, "slow_speech_toggle", shell);
     space_down(8);
     draw_option(speech.read_aloud, app.speech_options.read_aloud, "read_aloud_toggle", shell);
-    if (app.speech_options_save_failure)
-        draw_save_warning(speech_options_not_saved_message(app.settings.ui_language,
-                                                           *app.speech_options_save_failure),
-                          "speech_options_not_saved", shell);
 }
 
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
@@ -167,10 +154,6 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     ImGui::Separator();
     space_down(8);
     draw_export(app, labels, shell);
-    if (app.settings_save_failure)
-        draw_save_warning(
-            settings_not_saved_message(app.settings.ui_language, *app.settings_save_failure),
-            "settings_not_saved", shell);
     draw_speech_options(app, shell);
 }
 

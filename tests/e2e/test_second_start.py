@@ -83,13 +83,30 @@ class SecondStart(unittest.TestCase):
         # make its socket.
         with open(app / "dravelo.lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            second = start_again(app, server)
+            second = subprocess.Popen([str(app / "dravelo")], cwd=app, env=server.environment(),
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, text=True)
+            self.addCleanup(second.kill)
+            # Launched from a menu, nobody reads standard error: a small window says why.
+            box = wait_for(lambda: message_box(server), 3 * STEP_TIMEOUT, 0.2)
+            self.assertTrue(box, "no window told why")
+            self.assertIsNone(second.poll(), "it waits until the message is read")
+            subprocess.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"],
+                           env=server.environment(), check=True, timeout=STEP_TIMEOUT)
+            out, err = second.communicate(timeout=STEP_TIMEOUT)
         self.assertNotEqual(second.returncode, 0)
-        self.assertEqual(second.stdout, "")
-        self.assertRegex(second.stderr, rf"^Error: Dravelo is already running on {re.escape(str(app))} "
-                                        r"but cannot be reached \(cannot connect to .*dravelo\.socket: "
-                                        r"No such file or directory\); .*\n$")
+        self.assertEqual(out, "")
+        self.assertRegex(err, rf"^Error: Dravelo is already running on {re.escape(str(app))} "
+                              r"but cannot be reached \(cannot connect to .*dravelo\.socket: "
+                              r"No such file or directory\); .*\n$")
         self.assertFalse((app / "settings.json").exists(), "it drew a frame")
+
+
+def message_box(server):
+    """The window of a message titled Dravelo, if one is shown."""
+    found = subprocess.run(["xdotool", "search", "--name", "^Dravelo$"], env=server.environment(),
+                           capture_output=True, text=True, timeout=STEP_TIMEOUT).stdout.split()
+    return found[0] if found else None
 
 
 if __name__ == "__main__":

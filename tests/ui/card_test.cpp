@@ -196,6 +196,7 @@ class Card : public ::testing::Test {
             },
             mouse, down);
         write_changed_files(app); // as the frame driver does after drawing
+        wait_until_written(app);  // as if the writer's event woke the next frame at once
     }
 
     // The input clock of these frames: ImGui's own, which advances with each frame.
@@ -574,7 +575,7 @@ TEST_F(Card, TypingStoresTheNoteAndWritesTheFileAtOnce) {
 
 TEST_F(Card, AFailedSaveShowsWithTheEditorUntilASaveSucceeds) {
     const std::filesystem::path folder = dir / "notes";
-    app.notes_file = DataFile{folder / "comments.json", false};
+    app.notes_file = saved_file(DataFile{folder / "comments.json", false});
     click("note_editor");
     type("a");
     EXPECT_EQ(app.notes, (Notes{{"Buenos días", "a"}})) << "kept in memory";
@@ -613,7 +614,7 @@ TEST_F(Card, AFailedSaveShowsWithTheEditorUntilASaveSucceeds) {
 
 TEST_F(Card, AWarningTooLongForItsRowWrapsAndTheBoxGrowsBelowIt) {
     size = ImVec2(260, 1200);
-    app.notes_file = DataFile{dir / "gone" / "comments.json", false};
+    app.notes_file = saved_file(DataFile{dir / "gone" / "comments.json", false});
     app.settings.ui_language = UILanguage::Spanish;
     click("note_editor");
     type("a");
@@ -625,28 +626,6 @@ TEST_F(Card, AWarningTooLongForItsRowWrapsAndTheBoxGrowsBelowIt) {
     const ImRect note_box = bounds(of_color(drawn_vertices(), palette::box_fill,
                                             ImRect(ImVec2(scroll.Min.x, counter.Min.y - 200), scroll.Max)));
     EXPECT_NEAR(note_box.Max.y, warning.Max.y + 12, 1) << "the box ends 12 below the warning";
-}
-
-TEST(UnsavedFiles, TheWindowsCloseMakesOneLastAttempt) {
-    TempDir dir;
-    DraveloApp app = create_app({testing::entry("Hola", "Hello")}, dir / "later");
-    change_note(app.notes, "Hola", "typed while the disk refused");
-    app.notes_changed = true;
-    app.settings.index = 0;
-    write_changed_files(app);
-    ASSERT_EQ(app.notes_save_failure, WriteFailure::folder_missing);
-    ASSERT_EQ(app.settings_save_failure, WriteFailure::folder_missing);
-
-    std::filesystem::create_directory(dir / "later");
-    write_unsaved_files(app);
-    EXPECT_EQ(app.notes_save_failure, std::nullopt);
-    EXPECT_EQ(app.settings_save_failure, std::nullopt);
-    EXPECT_EQ(parse_notes(read_text(dir / "later" / "comments.json")), app.notes);
-    EXPECT_EQ(parse_settings(read_text(dir / "later" / "settings.json")), app.settings);
-
-    std::filesystem::remove(dir / "later" / "comments.json");
-    write_unsaved_files(app);
-    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "comments.json")) << "nothing left to write";
 }
 
 TEST_F(Card, ANoteThatBecomesBlankIsRemoved) {

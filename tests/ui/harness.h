@@ -11,6 +11,7 @@
 #include <imgui_internal.h>
 #include <map>
 
+#include "app/file_writes.h"
 #include "speech/speech_output.h"
 #include "theme/fonts.h"
 #include "ui/frame_driver.h"
@@ -72,6 +73,10 @@ class Harness {
     double time = 1.0;
     double frame_seconds = 1.0 / 60.0;
     Day today = 20'802; // 2026-12-15, the local day every frame is drawn on
+    // Each frame ends once what it handed to the file writers is on disk, as if their
+    // event woke the next frame at once: what a test reads from disk is then what the
+    // frame saved. Off, the writers go on on their own.
+    bool wait_for_writes = true;
 
     // A display `display` points large, `pixel_scale` framebuffer pixels a point.
     explicit Harness(ImVec2 display = ImVec2(1200, 800), float pixel_scale = 1) {
@@ -113,6 +118,8 @@ class Harness {
         else
             ImGui::EndFrame();
         widget_had_focus_ = widget_holds_keyboard_focus();
+        if (wait_for_writes)
+            wait_until_written(app);
         return end;
     }
 

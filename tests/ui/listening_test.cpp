@@ -276,14 +276,14 @@ TEST(SpeechOptions, CheckBoxesFlipThemAndTheirFileIsWrittenOnlyOnChange) {
 TEST(SpeechOptions, AFailedWriteShowsUntilAWriteSucceeds) {
     Screen screen(1200, tall);
     const std::filesystem::path folder = screen.dir / "gone";
-    screen.app.speech_options_file = DataFile{folder / "speech.json", false};
+    screen.app.speech_options_file = saved_file(DataFile{folder / "speech.json", false});
     screen.click("slow_speech_toggle");
     screen.frame();
     ASSERT_TRUE(screen.has("speech_options_not_saved"));
     EXPECT_EQ(testing::text_in(screen.control("speech_options_not_saved")),
               without_spaces("Speech options not saved: the folder is gone"));
-    EXPECT_GT(screen.control("speech_options_not_saved").Min.y,
-              screen.control("read_aloud_toggle").Max.y);
+    EXPECT_TRUE(screen.control("save_bar").Contains(screen.control("speech_options_not_saved")))
+        << "at the top of the central area, not below the options";
 
     std::filesystem::create_directory(folder);
     screen.click("slow_speech_toggle");

@@ -316,7 +316,7 @@ TEST_F(Practice, AnEmptySelectionSaysSo) {
 
 TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
     const std::filesystem::path folder = screen.dir / "gone";
-    app().practice.writer = std::make_unique<BackgroundWriter>(DataFile{folder / "practice.json", false});
+    app().practice.file = saved_file(DataFile{folder / "practice.json", false});
     open();
     press(' ');
     press('3');
@@ -334,19 +334,21 @@ TEST_F(Practice, ClosingWaitsForTheLastGradeAndTriesARefusedSaveOnceMore) {
     press(' ');
     FrameInput input;
     input.keys.digit = 3;
+    screen.harness.wait_for_writes = false;
     screen.frame(input); // graded and handed over, not waited for
-    write_unsaved_files(app());
+    screen.harness.wait_for_writes = true;
+    EXPECT_TRUE(save_everything(app()).empty());
     EXPECT_EQ(parse_practice(read_text(screen.dir / "practice.json"))->log.size(), 1u)
         << "the grade is on disk when the window is gone";
 
     const std::filesystem::path folder = screen.dir / "gone";
-    app().practice.writer = std::make_unique<BackgroundWriter>(DataFile{folder / "practice.json", false});
+    app().practice.file = saved_file(DataFile{folder / "practice.json", false});
     press(' ');
     press('3');
-    ASSERT_EQ(practice().save_failure, WriteFailure::folder_missing);
+    ASSERT_EQ(practice().file.failure, WriteFailure::folder_missing);
     std::filesystem::create_directory(folder);
-    write_unsaved_files(app());
-    EXPECT_EQ(practice().save_failure, std::nullopt);
+    EXPECT_TRUE(save_everything(app()).empty());
+    EXPECT_EQ(practice().file.failure, std::nullopt);
     EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
 }
 

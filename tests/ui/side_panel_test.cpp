@@ -465,15 +465,22 @@ TEST_F(SidePanel, ExportWritesTheFileAndShowsTheMessage) {
     }
 }
 
-TEST_F(SidePanel, AFailedSettingsWriteShowsOneMessageUntilAWriteSucceeds) {
+// Told at the top of the central area: the foot of the side panel, where the settings
+// are changed, is out of sight at the window's usual size.
+TEST_F(SidePanel, AFailedSettingsWriteShowsOneMessageWhereTheEyeIsUntilAWriteSucceeds) {
     const std::filesystem::path folder = dir / "settings";
-    app.settings_file = DataFile{folder / "settings.json", false};
+    app.settings_file = saved_file(DataFile{folder / "settings.json", false});
     EXPECT_FALSE(shown("settings_not_saved"));
     click("translation_toggle");
     click("transcription_toggle"); // a second failure: still one message
     frame();
     EXPECT_EQ(text_of("settings_not_saved"), without_spaces("Settings not saved: the folder is gone"));
-    EXPECT_GT(rect("settings_not_saved").Min.y, rect("export_button").Max.y);
+    const ImRect bar = rect("save_bar");
+    EXPECT_EQ(bar.Min.x, side_panel_width(ImGui::GetIO().DisplaySize.x) + 24);
+    EXPECT_EQ(bar.Min.y, 24) << "the central area's first thing";
+    EXPECT_TRUE(bar.Contains(rect("settings_not_saved")));
+    EXPECT_LT(rect("card_scroll").Min.y, ImGui::GetIO().DisplaySize.y) << "the card still shows below it";
+    EXPECT_GT(rect("card_scroll").Min.y, bar.Max.y);
     for (const DrawnGlyph& glyph : glyphs_in(rect("settings_not_saved")))
         EXPECT_EQ(glyph.color, palette::over_limit);
     click("language_spanish");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/calendar_day.h"
+#include "support/environment.h"
 
 namespace dravelo {
 namespace {
@@ -71,22 +72,14 @@ TEST(CalendarDay, YearsBeyondFourDigitsAreNotWritten) {
 // Runs the test with TZ set to `zone`, putting the machine's zone back afterwards.
 class LocalZone {
   public:
-    explicit LocalZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone() {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    explicit LocalZone(const char* zone) : zone_("TZ", zone) { tzset(); }
 
   private:
-    std::optional<std::string> saved_;
+    // Members go in reverse order: this one last, once TZ is back as it was.
+    struct ReadZoneAgain {
+        ~ReadZoneAgain() { tzset(); }
+    } read_again_;
+    testing::ScopedVariable zone_;
 };
 
 TEST(CalendarDay, LocalDayFollowsTheMachinesZone) {

@@ -183,63 +183,6 @@ TEST(SettingsReader, FileFallsBackToDefaultsAndKeepsUnusableFiles) {
     EXPECT_EQ(read_settings(nowhere), Settings{});
 }
 
-// Whether a write was made and succeeded.
-bool wrote(const std::optional<WriteResult>& result) {
-    return result && result->written();
-}
-
-TEST(SettingsWriter, WritesOnlyWhenAValueChanged) {
-    TempDir dir;
-    DataFile file{dir / "settings.json", false};
-    std::optional<Settings> last_saved;
-    Settings live;
-
-    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file))) << "the first frame always writes";
-    EXPECT_EQ(read_text(dir / "settings.json"), default_file);
-    std::filesystem::remove(dir / "settings.json");
-    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
-
-    live.show_translation = false;
-    live.show_translation = true; // flipped and back within a frame
-    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt);
-    live.active_levels = {Level::A2, Level::A1, Level::B1, Level::B2}; // same levels, other order
-    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file)));
-    live.index = 1;
-    EXPECT_TRUE(wrote(save_settings_if_changed(live, last_saved, file)));
-    EXPECT_EQ(parse_settings(read_text(dir / "settings.json")), live);
-}
-
-TEST(SettingsWriter, AFailedWriteCountsAsSaved) {
-    TempDir dir;
-    std::filesystem::create_directory(dir / "settings.json"); // nothing can replace a directory
-    DataFile file{dir / "settings.json", false};
-    std::optional<Settings> last_saved;
-    Settings live;
-    const std::optional<WriteResult> result = save_settings_if_changed(live, last_saved, file);
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->failure, WriteFailure::other);
-    EXPECT_EQ(last_saved, live);
-    EXPECT_EQ(save_settings_if_changed(live, last_saved, file), std::nullopt) << "tried again after a change only";
-
-    DataFile nowhere;
-    std::optional<Settings> nowhere_saved;
-    save_settings_if_changed(live, nowhere_saved, nowhere);
-    EXPECT_EQ(nowhere_saved, live);
-}
-
-TEST(SettingsWriter, ReplacesAnUnusableFileOnlyAfterKeepingIt) {
-    TempDir dir;
-    write_text(dir / "settings.json", "{\"hand edited\": ");
-    DataFile file{dir / "settings.json", false};
-    std::optional<Settings> last_saved;
-    const Settings settings = read_settings(file);
-    ASSERT_TRUE(wrote(save_settings_if_changed(settings, last_saved, file)));
-    EXPECT_EQ(read_text(dir / "settings.json"), default_file);
-    EXPECT_EQ(testing::set_aside_copies(dir.path, "settings.json"),
-              std::vector<std::string>{"{\"hand edited\": "});
-}
-
 TEST(SettingsReader, IntervalLimits) {
     struct Case {
         float saved, used;

@@ -71,27 +71,5 @@ TEST(SpeechOptionsReader, FileFallsBackToDefaultsAndMarksUnusableFiles) {
     }
 }
 
-TEST(SpeechOptionsWriter, WritesOnChangeOnlyAndKeepsAnUnusableFileFirst) {
-    TempDir dir;
-    write_text(dir / "speech.json", "{\"slow_speech\": tru");
-    DataFile file{dir / "speech.json", false};
-    SpeechOptions live = read_speech_options(file);
-    std::optional<SpeechOptions> last_saved = live; // as read: nothing to write yet
-
-    EXPECT_EQ(save_speech_options_if_changed(live, last_saved, file), std::nullopt);
-    EXPECT_EQ(read_text(dir / "speech.json"), "{\"slow_speech\": tru")
-        << "untouched until a change";
-
-    live.read_aloud = true;
-    const std::optional<WriteResult> result =
-        save_speech_options_if_changed(live, last_saved, file);
-    ASSERT_TRUE(result && result->written());
-    EXPECT_EQ(read_text(dir / "speech.json"),
-              "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
-    EXPECT_EQ(testing::set_aside_copies(dir.path, "speech.json"),
-              std::vector<std::string>{"{\"slow_speech\": tru"});
-    EXPECT_EQ(save_speech_options_if_changed(live, last_saved, file), std::nullopt);
-}
-
 } // namespace
 } // namespace dravelo

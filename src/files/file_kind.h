@@ -1,0 +1,8 @@
+// Which of the program's files: for the screen to name it.
+#pragma once
+
+namespace dravelo {
+
+enum class FileKind { notes, settings, speech_options, practice };
+
+} // namespace dravelo

@@ -1,0 +1,36 @@
+// Saving through the background writer, and what the GUI thread knows of it.
+#include "files/saved_file.h"
+
+#include <utility>
+
+namespace dravelo {
+
+SavedFile saved_file(DataFile file, std::function<void()> on_written) {
+    SavedFile saved;
+    saved.path = file.path;
+    if (file.path)
+        saved.writer = std::make_unique<BackgroundWriter>(std::move(file), std::move(on_written));
+    return saved;
+}
+
+void save(SavedFile& file, std::string text) {
+    if (file.writer)
+        file.writer->write(std::move(text));
+    else
+        file.failure = WriteFailure::no_folder;
+}
+
+void take_outcome(SavedFile& file) {
+    if (!file.writer)
+        return;
+    if (const std::optional<WriteResult> result = file.writer->last_result())
+        file.failure = result->failure;
+}
+
+void wait_until_written(SavedFile& file) {
+    if (file.writer)
+        file.writer->finish();
+    take_outcome(file);
+}
+
+} // namespace dravelo

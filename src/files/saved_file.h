@@ -1,0 +1,37 @@
+// A data file of ours as the GUI thread sees it: written on a thread of its own, with
+// how its last write went.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "files/background_writer.h"
+#include "files/file_io.h"
+
+namespace dravelo {
+
+struct SavedFile {
+    // None: there is no folder to write in, and every save fails as such.
+    std::unique_ptr<BackgroundWriter> writer;
+    std::optional<std::filesystem::path> path; // where it is written, for the screen to tell
+    // Why the last finished write failed, as the frame last looked; none once one succeeds.
+    std::optional<WriteFailure> failure;
+};
+
+// A saved file for `file`, whose writer calls `on_written` on its thread after each write.
+SavedFile saved_file(DataFile file, std::function<void()> on_written = {});
+
+// Hands the file's whole new text to its writer; the GUI thread does not wait.
+void save(SavedFile& file, std::string text);
+
+// Takes the outcome of the last write the writer finished; the one just handed over
+// shows in a later frame.
+void take_outcome(SavedFile& file);
+
+// Waits until the last text handed over is written (or refused), and takes the outcome.
+void wait_until_written(SavedFile& file);
+
+} // namespace dravelo
