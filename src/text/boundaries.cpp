@@ -114,7 +114,7 @@ std::size_t next_word_start(std::string_view text, std::size_t at) {
 TextRange word_at(std::string_view text, std::size_t at) {
     at = grapheme_boundary_at_or_before(text, at);
     const std::size_t before = previous_grapheme_boundary(text, at);
-    const bool has_after = at < text.size(), has_before = at > 0;
+    const bool has_after = at<text.size(), has_before = at> 0;
     // The cluster the run grows from: a word wins over what lies beside it.
     std::size_t origin;
     if (has_after && class_at(text, at) == CharClass::word)

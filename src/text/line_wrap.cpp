@@ -71,10 +71,12 @@ WrappedText wrap_text(std::string_view text, float width, Advance advance) {
 }
 
 std::size_t line_of(const WrappedText& wrapped, std::size_t offset) {
-    const auto after = std::upper_bound(
-        wrapped.lines.begin(), wrapped.lines.end(), offset,
-        [](std::size_t at, const VisualLine& line) { return at < line.begin; });
-    return after == wrapped.lines.begin() ? 0 : static_cast<std::size_t>(after - wrapped.lines.begin()) - 1;
+    const auto after =
+        std::upper_bound(wrapped.lines.begin(), wrapped.lines.end(), offset,
+                         [](std::size_t at, const VisualLine& line) { return at < line.begin; });
+    return after == wrapped.lines.begin()
+               ? 0
+               : static_cast<std::size_t>(after - wrapped.lines.begin()) - 1;
 }
 
 float x_of(const WrappedText& wrapped, std::size_t offset) {
@@ -83,8 +85,8 @@ float x_of(const WrappedText& wrapped, std::size_t offset) {
 
 float x_on_line(const WrappedText& wrapped, std::size_t line, std::size_t offset) {
     const VisualLine& visual = wrapped.lines[line];
-    const float x = width_of(wrapped.text, visual.begin, std::clamp(offset, visual.begin, visual.end),
-                             wrapped.advance);
+    const float x = width_of(wrapped.text, visual.begin,
+                             std::clamp(offset, visual.begin, visual.end), wrapped.advance);
     return std::min(x, std::max(wrapped.width, 0.0f));
 }
 

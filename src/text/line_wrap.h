@@ -16,8 +16,10 @@ using Advance = std::function<float(char32_t)>;
 
 struct VisualLine {
     std::size_t begin = 0; // its first byte
-    std::size_t end = 0;   // past its last byte: its line feed, the next line's start or the text's end
-    bool wrapped = false;  // broken between words or inside one; the next line goes on with the paragraph
+    std::size_t end =
+        0; // past its last byte: its line feed, the next line's start or the text's end
+    bool wrapped =
+        false; // broken between words or inside one; the next line goes on with the paragraph
 };
 
 // The lines of `text`; it views the text it was made from, so it lasts as long as that

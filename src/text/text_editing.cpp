@@ -24,12 +24,14 @@ void replace(EditableText& editing, TextRange range, std::string_view inserted, 
     if (range.begin == range.end && inserted.empty())
         return;
     EditHistory& history = editing.history;
-    const bool joins = typing && history.typing && range.begin == range.end && !history.undo.empty() &&
+    const bool joins = typing && history.typing && range.begin == range.end &&
+                       !history.undo.empty() &&
                        history.undo.back().at + history.undo.back().inserted.size() == range.begin;
     if (joins) {
         history.undo.back().inserted += inserted;
     } else {
-        history.undo.push_back({range.begin, editing.text.substr(range.begin, range.end - range.begin),
+        history.undo.push_back({range.begin,
+                                editing.text.substr(range.begin, range.end - range.begin),
                                 std::string(inserted), editing.cursor, editing.anchor});
         if (history.undo.size() > history_limit)
             history.undo.erase(history.undo.begin());
@@ -37,13 +39,15 @@ void replace(EditableText& editing, TextRange range, std::string_view inserted, 
     history.redo.clear();
     editing.text.replace(range.begin, range.end - range.begin, inserted);
     // Inserted marks may join the cluster after them: the cursor goes past all of it.
-    set_cursor(editing, grapheme_boundary_at_or_after(editing.text, range.begin + inserted.size()), false);
+    set_cursor(editing, grapheme_boundary_at_or_after(editing.text, range.begin + inserted.size()),
+               false);
     history.typing = typing;
 }
 
 // Where a move by `rows` lines from the cursor lands, aiming at `x`; beyond the first or
 // the last line it goes to the text's start or end.
-std::size_t offset_rows_away(const EditableText& editing, const WrappedText& wrapped, long rows, float x) {
+std::size_t offset_rows_away(const EditableText& editing, const WrappedText& wrapped, long rows,
+                             float x) {
     const long line = static_cast<long>(line_of(wrapped, editing.cursor));
     const long last = static_cast<long>(wrapped.lines.size()) - 1;
     const long target = line + rows;
@@ -91,20 +95,30 @@ void move_cursor(EditableText& editing, Motion motion, bool extend, const LineLa
     std::size_t target = editing.cursor;
     switch (motion) {
     case Motion::previous_grapheme:
-        target = collapse ? selection(editing).begin : previous_grapheme_boundary(text, editing.cursor);
+        target =
+            collapse ? selection(editing).begin : previous_grapheme_boundary(text, editing.cursor);
         break;
     case Motion::next_grapheme:
         target = collapse ? selection(editing).end : next_grapheme_boundary(text, editing.cursor);
         break;
-    case Motion::previous_word: target = previous_word_start(text, editing.cursor); break;
-    case Motion::next_word: target = next_word_start(text, editing.cursor); break;
-    case Motion::text_start: target = 0; break;
-    case Motion::text_end: target = text.size(); break;
+    case Motion::previous_word:
+        target = previous_word_start(text, editing.cursor);
+        break;
+    case Motion::next_word:
+        target = next_word_start(text, editing.cursor);
+        break;
+    case Motion::text_start:
+        target = 0;
+        break;
+    case Motion::text_end:
+        target = text.size();
+        break;
     case Motion::line_start:
     case Motion::line_end: {
         const WrappedText wrapped = wrap_text(text, layout.width, layout.advance);
         const std::size_t line = line_of(wrapped, editing.cursor);
-        target = motion == Motion::line_start ? wrapped.lines[line].begin : last_position(wrapped, line);
+        target =
+            motion == Motion::line_start ? wrapped.lines[line].begin : last_position(wrapped, line);
         break;
     }
     case Motion::line_up:
@@ -199,7 +213,8 @@ void redo(EditableText& editing) {
     TextChange change = std::move(history.redo.back());
     history.redo.pop_back();
     editing.text.replace(change.at, change.removed.size(), change.inserted);
-    set_cursor(editing, grapheme_boundary_at_or_after(editing.text, change.at + change.inserted.size()),
+    set_cursor(editing,
+               grapheme_boundary_at_or_after(editing.text, change.at + change.inserted.size()),
                false);
     history.undo.push_back(std::move(change));
 }

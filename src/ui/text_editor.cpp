@@ -10,63 +10,20 @@
 
 #include <imgui_internal.h>
 
-#include "text/unicode.h"
 #include "theme/fonts.h"
 #include "theme/metrics.h"
 #include "theme/palette.h"
+#include "ui/text_area.h"
+#include "ui/text_editor_input.h"
 #include "ui/text_editor_memory.h"
 
 namespace dravelo {
 namespace {
 
-// After an input the caret shows for 0.3 s, then 0.8 s of every 1.2 s, as the toolkit's.
-constexpr float caret_rest = -0.3f;
-
-// What a frame of the text area works with.
-struct TextArea {
-    ImGuiWindow* window;   // the child window that clips and scrolls the text
-    ImRect view;           // its inner rectangle, without the scroll bar
-    ImFont* font;
-    float line_height;     // the font size, as the toolkit's editor spaces lines
-    LineLayout layout;
-};
-
-// The pen moves as the toolkit draws: without kerning, carriage returns taking no room,
-// and characters its build cannot hold drawn as U+FFFD.
-Advance advance_of(const ImFont* font, float size) {
-    const float scale = size / font->FontSize;
-    return [font, scale](char32_t c) {
-        if (c == '\r')
-            return 0.0f;
-        const ImWchar shown =
-            c > IM_UNICODE_CODEPOINT_MAX ? ImWchar(IM_UNICODE_CODEPOINT_INVALID) : static_cast<ImWchar>(c);
-        return font->GetCharAdvance(shown) * scale;
-    };
-}
-
-TextArea text_area() {
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    const ImRect view = window->InnerRect;
-    ImFont* font = ImGui::GetFont();
-    const float line_height = ImGui::GetFontSize();
-    const int page_rows = std::max(1, static_cast<int>(view.GetHeight() / line_height));
-    return {window, view, font, line_height, {view.GetWidth(), advance_of(font, line_height), page_rows}};
-}
-
-WrappedText wrap(const TextArea& area, std::string_view text) {
-    return wrap_text(text, area.layout.width, area.layout.advance);
-}
-
-// Where the first line starts on screen, scrolled.
-ImVec2 text_origin(const TextArea& area) {
-    return {area.view.Min.x, area.view.Min.y - area.window->Scroll.y};
-}
-
 void activate(ImGuiID id, ImGuiWindow* window, const std::string& text, TextEditorMemory& memory) {
     if (memory.id != id) {
         memory = TextEditorMemory{};
         memory.id = id;
-        memory.editing.text = text;
     }
     adopt_text(memory.editing, text);
     memory.caret_time = caret_rest;
@@ -80,114 +37,6 @@ void activate(ImGuiID id, ImGuiWindow* window, const std::string& text, TextEdit
     g.ActiveIdUsingNavInputMask |= 1 << ImGuiNavInput_Cancel;
     for (ImGuiKey key : {ImGuiKey_Home, ImGuiKey_End, ImGuiKey_PageUp, ImGuiKey_PageDown})
         g.ActiveIdUsingKeyInputMask |= ImU64(1) << key;
-}
-
-// The cursor position under the pointer; `inside` first brings the pointer into the
-// text area, so that a click on the margins lands on the nearest line and character.
-std::size_t position_at_pointer(const TextArea& area, std::string_view text, bool inside) {
-    ImVec2 pointer = ImGui::GetIO().MousePos;
-    if (inside)
-        pointer = ImClamp(pointer, area.view.Min, ImVec2(area.view.Max.x, area.view.Max.y - 1));
-    const WrappedText wrapped = wrap(area, text);
-    const ImVec2 origin = text_origin(area);
-    const float row = std::floor((pointer.y - origin.y) / area.line_height);
-    const float last = static_cast<float>(wrapped.lines.size() - 1);
-    return offset_at(wrapped, static_cast<std::size_t>(std::clamp(row, 0.0f, last)), pointer.x - origin.x);
-}
-
-// Clicks, double clicks and drags; true when they moved the cursor.
-bool use_pointer(const TextArea& area, bool clicked, TextEditorMemory& memory) {
-    const ImGuiIO& io = ImGui::GetIO();
-    EditableText& editing = memory.editing;
-    bool used = false;
-    if (clicked) {
-        const std::size_t at = position_at_pointer(area, editing.text, true);
-        if (ImGui::GetMouseClickedCount(ImGuiMouseButton_Left) >= 2 && !io.KeyShift)
-            select_word(editing, at);
-        else
-            place_cursor(editing, at, io.KeyShift);
-        memory.dragging = used = true;
-    } else if (memory.dragging && io.MouseDown[0] && (io.MouseDelta.x != 0 || io.MouseDelta.y != 0)) {
-        place_cursor(editing, position_at_pointer(area, editing.text, false), true);
-        used = true;
-    }
-    if (!io.MouseDown[0])
-        memory.dragging = false;
-    return used;
-}
-
-// Typed characters, except with Ctrl alone held (AltGr, which is Ctrl and Alt, types).
-// Characters are code points of any size; the queue is consumed either way.
-bool use_characters(EditableText& editing) {
-    ImGuiIO& io = ImGui::GetIO();
-    if (io.InputQueueCharacters.empty())
-        return false;
-    std::string typed;
-    if (!io.KeyCtrl || io.KeyAlt)
-        for (const ImWchar c : io.InputQueueCharacters)
-            if (is_insertable_character(c))
-                append_utf8(typed, c);
-    io.InputQueueCharacters.resize(0);
-    type_text(editing, typed);
-    return !typed.empty();
-}
-
-bool pressed(ImGuiKey key) {
-    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key));
-}
-
-// One key of the editor's a frame, as in the toolkit's editor; true when one was pressed.
-// A page up or down also scrolls the view by a page, into `scroll_by`.
-bool use_keys(const TextArea& area, EditableText& editing, float& scroll_by) {
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool ctrl = io.KeyCtrl, shift = io.KeyShift;
-    const bool shortcut = io.KeyCtrl && !io.KeyAlt && !io.KeySuper;
-    const float page = static_cast<float>(area.layout.page_rows) * area.line_height;
-    const auto move = [&](Motion motion) { move_cursor(editing, motion, shift, area.layout); };
-    if (pressed(ImGuiKey_LeftArrow)) {
-        move(ctrl ? Motion::previous_word : Motion::previous_grapheme);
-    } else if (pressed(ImGuiKey_RightArrow)) {
-        move(ctrl ? Motion::next_word : Motion::next_grapheme);
-    } else if (pressed(ImGuiKey_UpArrow)) {
-        move(Motion::line_up);
-    } else if (pressed(ImGuiKey_DownArrow)) {
-        move(Motion::line_down);
-    } else if (pressed(ImGuiKey_PageUp)) {
-        move(Motion::page_up);
-        scroll_by = -page;
-    } else if (pressed(ImGuiKey_PageDown)) {
-        move(Motion::page_down);
-        scroll_by = page;
-    } else if (pressed(ImGuiKey_Home)) {
-        move(ctrl ? Motion::text_start : Motion::line_start);
-    } else if (pressed(ImGuiKey_End)) {
-        move(ctrl ? Motion::text_end : Motion::line_end);
-    } else if (pressed(ImGuiKey_Delete)) {
-        erase_forward(editing, ctrl);
-    } else if (pressed(ImGuiKey_Backspace)) {
-        erase_backward(editing, ctrl);
-    } else if (pressed(ImGuiKey_Enter) || pressed(ImGuiKey_KeyPadEnter)) {
-        type_text(editing, "\n");
-    } else if (shortcut && pressed(ImGuiKey_Z)) {
-        shift ? redo(editing) : undo(editing);
-    } else if (shortcut && pressed(ImGuiKey_Y)) {
-        redo(editing);
-    } else if (shortcut && pressed(ImGuiKey_A)) {
-        select_all(editing);
-    } else if (shortcut && (pressed(ImGuiKey_C) || pressed(ImGuiKey_X))) {
-        if (!has_selection(editing))
-            return false;
-        const TextRange selected = selection(editing);
-        ImGui::SetClipboardText(editing.text.substr(selected.begin, selected.end - selected.begin).c_str());
-        if (pressed(ImGuiKey_X))
-            erase_selection(editing);
-    } else if (shortcut && pressed(ImGuiKey_V)) {
-        if (const char* clipboard = ImGui::GetClipboardText())
-            paste_text(editing, clipboard);
-    } else {
-        return false;
-    }
-    return true;
 }
 
 // Keeps the view inside the text and, when given a caret, brings the caret's line into
@@ -218,19 +67,22 @@ void draw_selection(const TextArea& area, const WrappedText& wrapped, TextRange 
     const float least = std::floor(area.layout.advance(' ') * 0.5f);
     for (std::size_t i = first; i <= last; ++i) {
         const VisualLine& line = wrapped.lines[i];
-        const std::size_t range_end = i + 1 < wrapped.lines.size() ? wrapped.lines[i + 1].begin : wrapped.text.size();
+        const std::size_t range_end =
+            i + 1 < wrapped.lines.size() ? wrapped.lines[i + 1].begin : wrapped.text.size();
         if (selected.begin >= range_end || selected.end <= line.begin)
             continue;
         const float left = x_on_line(wrapped, i, selected.begin);
         const float right = x_on_line(wrapped, i, selected.end);
         const float top = origin.y + static_cast<float>(i) * area.line_height;
         const float width = right > left ? right - left : least;
-        list->AddRectFilled(ImVec2(origin.x + left, top), ImVec2(origin.x + left + width, top + area.line_height),
+        list->AddRectFilled(ImVec2(origin.x + left, top),
+                            ImVec2(origin.x + left + width, top + area.line_height),
                             ImGui::GetColorU32(ImGuiCol_TextSelectedBg));
     }
 }
 
-void draw_lines(const TextArea& area, const WrappedText& wrapped, std::size_t first, std::size_t last) {
+void draw_lines(const TextArea& area, const WrappedText& wrapped, std::size_t first,
+                std::size_t last) {
     ImDrawList* list = area.window->DrawList;
     const ImVec2 origin = text_origin(area);
     const ImU32 color = ImGui::GetColorU32(ImGuiCol_Text);
@@ -244,14 +96,16 @@ void draw_lines(const TextArea& area, const WrappedText& wrapped, std::size_t fi
 }
 
 // The caret as the toolkit draws it, blinking as its own, and where input methods show.
-void draw_caret(const TextArea& area, const WrappedText& wrapped, std::size_t cursor, TextEditorMemory& memory) {
+void draw_caret(const TextArea& area, const WrappedText& wrapped, std::size_t cursor,
+                TextEditorMemory& memory) {
     const ImGuiIO& io = ImGui::GetIO();
     memory.caret_time += io.DeltaTime;
     const bool visible = !io.ConfigInputTextCursorBlink || memory.caret_time <= 0 ||
                          std::fmod(memory.caret_time, 1.20f) <= 0.80f;
     const ImVec2 origin = text_origin(area);
-    const ImVec2 bottom = ImFloor(ImVec2(origin.x + x_of(wrapped, cursor),
-                                         origin.y + static_cast<float>(line_of(wrapped, cursor) + 1) * area.line_height));
+    const ImVec2 bottom = ImFloor(
+        ImVec2(origin.x + x_of(wrapped, cursor),
+               origin.y + static_cast<float>(line_of(wrapped, cursor) + 1) * area.line_height));
     const ImRect caret(bottom.x, bottom.y - area.line_height + 0.5f, bottom.x + 1, bottom.y - 1.5f);
     if (visible && caret.Overlaps(area.view))
         area.window->DrawList->AddLine(caret.Min, caret.GetBL(), ImGui::GetColorU32(ImGuiCol_Text));
@@ -269,8 +123,8 @@ struct Focus {
 // Takes the keyboard on a click or Tab and gives it up on a click elsewhere, as the
 // toolkit's editor does. Dragging the scroll bar takes the active id for a while; the
 // editor takes the keyboard back once the bar is let go.
-Focus update_focus(ImGuiID id, ImGuiWindow* outer, bool hovered, const TextArea& area, const std::string& text,
-                   TextEditorMemory& memory) {
+Focus update_focus(ImGuiID id, ImGuiWindow* outer, bool hovered, const TextArea& area,
+                   const std::string& text, TextEditorMemory& memory) {
     ImGuiContext& g = *GImGui;
     const ImGuiIO& io = g.IO;
     const ImGuiID scroll_bar = ImGui::GetWindowScrollbarID(area.window, ImGuiAxis_Y);
@@ -278,8 +132,9 @@ Focus update_focus(ImGuiID id, ImGuiWindow* outer, bool hovered, const TextArea&
     const bool scrolled = remembered && g.ActiveId == 0 && g.ActiveIdPreviousFrame == scroll_bar;
     Focus focus{};
     focus.clicked = hovered && io.MouseClicked[0];
-    focus.tabbed_in = g.ActiveId != id && (g.NavActivateInputId == id ||
-                                           (g.NavActivateId == id && g.NavInputSource == ImGuiInputSource_Keyboard));
+    focus.tabbed_in = g.ActiveId != id &&
+                      (g.NavActivateInputId == id ||
+                       (g.NavActivateId == id && g.NavInputSource == ImGuiInputSource_Keyboard));
     if (g.ActiveId != id && (focus.clicked || scrolled || focus.tabbed_in))
         activate(id, outer, text, memory);
     else if (g.ActiveId == id && io.MouseClicked[0] && !hovered)
@@ -293,31 +148,20 @@ Focus update_focus(ImGuiID id, ImGuiWindow* outer, bool hovered, const TextArea&
     return focus;
 }
 
-// The pointer, typed characters and keys of a frame with the keyboard; true when any
-// of them moved the cursor or changed the text.
-bool take_input(const TextArea& area, const Focus& focus, TextEditorMemory& memory, float& scroll_by) {
-    bool input = use_pointer(area, focus.clicked, memory);
-    if (!focus.tabbed_in)
-        input = use_characters(memory.editing) || input;
-    if (!GImGui->ActiveIdIsJustActivated)
-        input = use_keys(area, memory.editing, scroll_by) || input;
-    if (input)
-        memory.caret_time = caret_rest;
-    return input;
-}
-
 // The lines in view, with the selection and the caret of `caret_memory` when given,
 // after scrolling the view to the caret when `follow` asks.
-void draw_text_area(const TextArea& area, std::string_view text, TextEditorMemory* caret_memory, bool follow,
-                    float scroll_by) {
+void draw_text_area(const TextArea& area, std::string_view text, TextEditorMemory* caret_memory,
+                    bool follow, float scroll_by) {
     const WrappedText wrapped = wrap(area, text);
     const bool follows = caret_memory && follow;
-    scroll_view(area, wrapped, follows ? std::optional(caret_memory->editing.cursor) : std::nullopt, scroll_by);
+    scroll_view(area, wrapped, follows ? std::optional(caret_memory->editing.cursor) : std::nullopt,
+                scroll_by);
     const float scroll = area.window->Scroll.y;
     const std::size_t last_line = wrapped.lines.size() - 1;
-    const std::size_t first = std::min(last_line, static_cast<std::size_t>(scroll / area.line_height));
-    const std::size_t last =
-        std::min(last_line, static_cast<std::size_t>((scroll + area.view.GetHeight()) / area.line_height));
+    const std::size_t first =
+        std::min(last_line, static_cast<std::size_t>(scroll / area.line_height));
+    const std::size_t last = std::min(
+        last_line, static_cast<std::size_t>((scroll + area.view.GetHeight()) / area.line_height));
     if (caret_memory && has_selection(caret_memory->editing))
         draw_selection(area, wrapped, selection(caret_memory->editing), first, last);
     draw_lines(area, wrapped, first, last);
@@ -330,13 +174,15 @@ void draw_text_area(const TextArea& area, std::string_view text, TextEditorMemor
 
 // Inside the text area: takes the input when the editor has the keyboard and draws the
 // text; true when the input changed `text`.
-bool edit_and_draw(ImGuiID id, ImGuiWindow* outer, std::string& text, bool margins_hovered, bool& text_hovered) {
-    const TextArea area = text_area();
+bool edit_and_draw(ImGuiID id, ImGuiWindow* outer, std::string& text, bool margins_hovered,
+                   bool& text_hovered) {
+    const TextArea area = current_text_area();
     text_hovered = ImGui::ItemHoverable(area.view, id);
     if (text_hovered)
         ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
     TextEditorMemory& memory = text_editor_memory();
-    const Focus focus = update_focus(id, outer, text_hovered || margins_hovered, area, text, memory);
+    const Focus focus =
+        update_focus(id, outer, text_hovered || margins_hovered, area, text, memory);
 
     bool follow = false;
     float scroll_by = 0;
@@ -345,7 +191,7 @@ bool edit_and_draw(ImGuiID id, ImGuiWindow* outer, std::string& text, bool margi
         follow = true;
     }
     if (focus.active)
-        follow = take_input(area, focus, memory, scroll_by) || follow;
+        follow = take_input(area, focus.clicked, focus.tabbed_in, memory, scroll_by) || follow;
     else
         memory.dragging = false;
     if (memory.id == id) {
@@ -357,14 +203,15 @@ bool edit_and_draw(ImGuiID id, ImGuiWindow* outer, std::string& text, bool margi
     const bool changed = focus.active && memory.editing.text != text;
     if (changed)
         text = memory.editing.text;
-    draw_text_area(area, text, focus.active || focus.scrolling ? &memory : nullptr, follow, scroll_by);
+    draw_text_area(area, text, focus.active || focus.scrolling ? &memory : nullptr, follow,
+                   scroll_by);
     return changed;
 }
 
 } // namespace
 
-bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width, int rows,
-                 ImVec2 margin) {
+bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width,
+                 int rows, ImVec2 margin) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     ImGui::PushID(id.data(), id.data() + id.size());
     const ImGuiID editor_id = window->GetID("editor"); // also keeps it active from frame to frame
@@ -373,11 +220,13 @@ bool text_editor(std::string_view id, std::string& text, std::string_view hint, 
 
     const TextStyle style = text_styles::field_text;
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const ImRect frame(min, ImVec2(min.x + width, min.y + static_cast<float>(rows) * style.size + 2 * margin.y));
+    const ImRect frame(
+        min, ImVec2(min.x + width, min.y + static_cast<float>(rows) * style.size + 2 * margin.y));
     // A click on the margins counts as one on the text.
     const bool margins_hovered = ImGui::ItemHoverable(frame, editor_id);
     ImDrawList* list = ImGui::GetWindowDrawList();
-    list->AddRectFilled(frame.Min, frame.Max, ImGui::GetColorU32(palette::side_panel_fill), metrics::widget_rounding);
+    list->AddRectFilled(frame.Min, frame.Max, ImGui::GetColorU32(palette::side_panel_fill),
+                        metrics::widget_rounding);
 
     // The text scrolls in a child window inside the margins, which clips it there and
     // gives it the toolkit's scroll bar and mouse wheel.
@@ -397,11 +246,13 @@ bool text_editor(std::string_view id, std::string& text, std::string_view hint, 
     ImGui::PopFont();
 
     const bool highlighted = margins_hovered || text_hovered || ImGui::GetActiveID() == editor_id;
-    list->AddRect(frame.Min, frame.Max, ImGui::GetColorU32(highlighted ? palette::accent : palette::outline),
+    list->AddRect(frame.Min, frame.Max,
+                  ImGui::GetColorU32(highlighted ? palette::accent : palette::outline),
                   metrics::widget_rounding);
     if (text.empty())
-        list->AddText(baked_font(style), style.size, ImVec2(frame.Min.x + margin.x, frame.Min.y + margin.y),
-                      ImGui::GetColorU32(palette::text_tertiary), hint.data(), hint.data() + hint.size());
+        list->AddText(
+            baked_font(style), style.size, ImVec2(frame.Min.x + margin.x, frame.Min.y + margin.y),
+            ImGui::GetColorU32(palette::text_tertiary), hint.data(), hint.data() + hint.size());
 
     // The frame with its margins is the item that follows in the layout, and the one
     // that tabbing reaches.

@@ -75,9 +75,10 @@ class EditorScreen {
         : screen(1200, 1000, {testing::entry("Hola", "Hello"), testing::entry("Adiós", "Goodbye")},
                  fullscreen) {
         ImGuiIO& io = ImGui::GetIO();
-        const ImGuiKey keys[] = {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow,
-                                 ImGuiKey_Home,      ImGuiKey_End,        ImGuiKey_Backspace, ImGuiKey_Tab,
-                                 ImGuiKey_A,         ImGuiKey_C,          ImGuiKey_V,         ImGuiKey_X,
+        const ImGuiKey keys[] = {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow,
+                                 ImGuiKey_DownArrow, ImGuiKey_Home,       ImGuiKey_End,
+                                 ImGuiKey_Backspace, ImGuiKey_Tab,        ImGuiKey_A,
+                                 ImGuiKey_C,         ImGuiKey_V,          ImGuiKey_X,
                                  ImGuiKey_Y,         ImGuiKey_Z};
         int slot = 10;
         for (ImGuiKey key : keys)
@@ -192,16 +193,21 @@ TEST_P(NoteEditorInBothLayouts, ALongNoteWrapsByWordsInsideTheMargins) {
             on_line.push_back(words[next_word++]);
         ASSERT_EQ(joined(on_line, ""), drawn[i].text) << "line " << i << " is broken inside a word";
 
-        EXPECT_NEAR(drawn[i].glyphs.front().pen.x, area.Min.x, 0.01f) << "line " << i << " starts at the margin";
-        EXPECT_NEAR(drawn[i].glyphs.front().pen.y, area.Min.y + static_cast<float>(i) * line_height, 0.01f)
+        EXPECT_NEAR(drawn[i].glyphs.front().pen.x, area.Min.x, 0.01f)
+            << "line " << i << " starts at the margin";
+        EXPECT_NEAR(drawn[i].glyphs.front().pen.y, area.Min.y + static_cast<float>(i) * line_height,
+                    0.01f)
             << "line " << i;
         for (const DrawnGlyph& glyph : drawn[i].glyphs)
-            EXPECT_LE(glyph.rect.Max.x, area.Max.x + 0.5f) << "line " << i << " runs past the margin";
+            EXPECT_LE(glyph.rect.Max.x, area.Max.x + 0.5f)
+                << "line " << i << " runs past the margin";
         // Full: its words fit, and the next one would not have.
-        EXPECT_LE(text_size(joined(on_line, " "), text_styles::field_text).x, area.GetWidth()) << "line " << i;
+        EXPECT_LE(text_size(joined(on_line, " "), text_styles::field_text).x, area.GetWidth())
+            << "line " << i;
         if (next_word < words.size()) {
-            EXPECT_GT(text_size(joined(on_line, " ") + " " + words[next_word], text_styles::field_text).x,
-                      area.GetWidth())
+            EXPECT_GT(
+                text_size(joined(on_line, " ") + " " + words[next_word], text_styles::field_text).x,
+                area.GetWidth())
                 << "line " << i << " broke early";
         }
     }
@@ -238,7 +244,8 @@ TEST_P(NoteEditorInBothLayouts, AClickOnAWrappedLinePutsTheCursorThere) {
         case Where::right_margin: {
             // Before the space that the line ends with.
             point = on_line(c.line, area.Max.x + margin.x / 2);
-            const std::size_t last = offset_of_glyph(long_note, line.first_glyph + line.glyphs.size() - 1);
+            const std::size_t last =
+                offset_of_glyph(long_note, line.first_glyph + line.glyphs.size() - 1);
             expected = last + decode_character(long_note, last).length;
             break;
         }
@@ -272,8 +279,18 @@ TEST_P(NoteEditorInBothLayouts, ArrowsHomeAndEndFollowTheWrappedLines) {
         {"down from the start", [](EditorScreen& s) { s.press(ImGuiKey_DownArrow); }, 1, false},
         {"end", [](EditorScreen& s) { s.press(ImGuiKey_End); }, 0, true},
         {"home", [](EditorScreen& s) { s.press(ImGuiKey_Home); }, 0, false},
-        {"down then end", [](EditorScreen& s) { s.press(ImGuiKey_DownArrow); s.press(ImGuiKey_End); }, 1, true},
-        {"up then home", [](EditorScreen& s) { s.press(ImGuiKey_UpArrow); s.press(ImGuiKey_Home); }, -1, false},
+        {"down then end",
+         [](EditorScreen& s) {
+             s.press(ImGuiKey_DownArrow);
+             s.press(ImGuiKey_End);
+         },
+         1, true},
+        {"up then home",
+         [](EditorScreen& s) {
+             s.press(ImGuiKey_UpArrow);
+             s.press(ImGuiKey_Home);
+         },
+         -1, false},
     };
     char digit = '1';
     for (const auto& step : steps) {
@@ -282,7 +299,8 @@ TEST_P(NoteEditorInBothLayouts, ArrowsHomeAndEndFollowTheWrappedLines) {
         const std::size_t target = caret_line + static_cast<std::size_t>(step.line_change);
         ASSERT_LT(target, drawn.size()) << step.name;
         const DrawnLine& line = drawn[target];
-        const std::size_t glyph = step.at_end ? line.first_glyph + line.glyphs.size() - 1 : line.first_glyph;
+        const std::size_t glyph =
+            step.at_end ? line.first_glyph + line.glyphs.size() - 1 : line.first_glyph;
         std::size_t expected = offset_of_glyph(before, glyph);
         if (step.at_end)
             expected += decode_character(before, expected).length;
@@ -310,7 +328,8 @@ TEST_P(NoteEditorInBothLayouts, DownKeepsTheCaretsPlaceAcrossTheLine) {
     const std::size_t x_at = after[1].text.find('X');
     ASSERT_NE(x_at, std::string::npos) << "typed on the second line";
     // The character typed stands where the caret was, give or take half a character.
-    EXPECT_NEAR(after[1].glyphs[x_at].pen.x, aim.pen.x, text_size("m", text_styles::field_text).x / 2 + 0.5f);
+    EXPECT_NEAR(after[1].glyphs[x_at].pen.x, aim.pen.x,
+                text_size("m", text_styles::field_text).x / 2 + 0.5f);
 }
 
 TEST_P(NoteEditorInBothLayouts, ADragAcrossLinesSelectsWhatTypingReplaces) {
@@ -318,7 +337,8 @@ TEST_P(NoteEditorInBothLayouts, ADragAcrossLinesSelectsWhatTypingReplaces) {
     const std::vector<DrawnLine> drawn = lines();
     const DrawnLine &first = drawn[0], &second = drawn[1];
     const std::size_t from = 4, to = second.glyphs.size() / 2;
-    screen.drag(on_line(0, first.glyphs[from].pen.x + 0.5f), on_line(1, second.glyphs[to].pen.x + 0.5f));
+    screen.drag(on_line(0, first.glyphs[from].pen.x + 0.5f),
+                on_line(1, second.glyphs[to].pen.x + 0.5f));
     type("X");
     const std::size_t begin = offset_of_glyph(long_note, first.first_glyph + from);
     const std::size_t end = offset_of_glyph(long_note, second.first_glyph + to);
@@ -346,7 +366,9 @@ TEST_P(NoteEditorInBothLayouts, ANoteTallerThanTheEditorScrollsToTheCaret) {
         for (const DrawnGlyph& glyph : line.glyphs)
             EXPECT_LE(glyph.rect.Max.x, area.Max.x - scroll_bar + 0.5f);
     const ImRect bar(area.Max.x - scroll_bar, area.Min.y, area.Max.x, area.Max.y);
-    EXPECT_FALSE(testing::of_color(testing::drawn_vertices(), ImGui::GetColorU32(ImGuiCol_ScrollbarGrab), bar).empty())
+    EXPECT_FALSE(testing::of_color(testing::drawn_vertices(),
+                                   ImGui::GetColorU32(ImGuiCol_ScrollbarGrab), bar)
+                     .empty())
         << "a scroll bar";
     // Input methods are told where the caret is.
     EXPECT_NEAR(GImGui->PlatformImePos.x, caret_at_end.GetCenter().x - 1, 0.5f);
@@ -384,12 +406,25 @@ TEST_F(NoteEditor, ShortcutsEditAndTabTypesNothing) {
         const char* note;
         const char* clipboard; // nullptr: not looked at
     } cases[] = {
-        {"select all, then type", [](NoteEditor& e) { e.press(ImGuiKey_A, true); e.type("x"); }, "x", nullptr},
+        {"select all, then type",
+         [](NoteEditor& e) {
+             e.press(ImGuiKey_A, true);
+             e.type("x");
+         },
+         "x", nullptr},
         {"undo the typing", [](NoteEditor& e) { e.press(ImGuiKey_Z, true); }, "", nullptr},
-        {"redo with Ctrl+Y", [](NoteEditor& e) { e.press(ImGuiKey_Z, true); e.press(ImGuiKey_Y, true); },
+        {"redo with Ctrl+Y",
+         [](NoteEditor& e) {
+             e.press(ImGuiKey_Z, true);
+             e.press(ImGuiKey_Y, true);
+         },
          "abc def", nullptr},
         {"redo with Ctrl+Shift+Z",
-         [](NoteEditor& e) { e.press(ImGuiKey_Z, true); e.press(ImGuiKey_Z, true, true); }, "abc def", nullptr},
+         [](NoteEditor& e) {
+             e.press(ImGuiKey_Z, true);
+             e.press(ImGuiKey_Z, true, true);
+         },
+         "abc def", nullptr},
         {"cut a word, paste it twice",
          [](NoteEditor& e) {
              e.press(ImGuiKey_LeftArrow, true, true);
@@ -400,7 +435,11 @@ TEST_F(NoteEditor, ShortcutsEditAndTabTypesNothing) {
          },
          "defdefabc ", "def"},
         {"copy without a selection copies nothing",
-         [](NoteEditor& e) { ImGui::SetClipboardText("kept"); e.press(ImGuiKey_C, true); }, "abc def", "kept"},
+         [](NoteEditor& e) {
+             ImGui::SetClipboardText("kept");
+             e.press(ImGuiKey_C, true);
+         },
+         "abc def", "kept"},
         {"copy, then paste after the text",
          [](NoteEditor& e) {
              e.press(ImGuiKey_Home, false, true);
@@ -409,8 +448,14 @@ TEST_F(NoteEditor, ShortcutsEditAndTabTypesNothing) {
              e.press(ImGuiKey_V, true);
          },
          "abc defabc def", "abc def"},
-        {"backspace a word", [](NoteEditor& e) { e.press(ImGuiKey_Backspace, true); }, "abc ", nullptr},
-        {"tab", [](NoteEditor& e) { e.press(ImGuiKey_Tab); e.type("!"); }, "abc def!", nullptr},
+        {"backspace a word", [](NoteEditor& e) { e.press(ImGuiKey_Backspace, true); }, "abc ",
+         nullptr},
+        {"tab",
+         [](NoteEditor& e) {
+             e.press(ImGuiKey_Tab);
+             e.type("!");
+         },
+         "abc def!", nullptr},
     };
     for (const auto& c : cases) {
         start_with("");
@@ -431,7 +476,12 @@ TEST_F(NoteEditor, TheCursorStaysInsideANoteThatChangesUnderIt) {
         const char* next_note; // after typing "!" on the next card
     } cases[] = {
         {"past the next note's end", [](NoteEditor& e) { e.press(ImGuiKey_End, true); }, "corto!"},
-        {"inside it", [](NoteEditor& e) { e.press(ImGuiKey_Home, true); e.press(ImGuiKey_RightArrow); e.press(ImGuiKey_RightArrow); },
+        {"inside it",
+         [](NoteEditor& e) {
+             e.press(ImGuiKey_Home, true);
+             e.press(ImGuiKey_RightArrow);
+             e.press(ImGuiKey_RightArrow);
+         },
          "co!rto"},
     };
     for (const auto& c : cases) {

@@ -36,7 +36,10 @@ TEST(Boundaries, GraphemeClustersAreWalkedWholeBothWays) {
         {"a family joined by zero-width joiners", "👩‍👩‍👧!", {0, 18, 19}},
         {"an emoji with a skin tone", "👍🏽a", {0, 8, 9}},
         {"a line feed stands alone, even after a carriage return", "a\r\nb", {0, 1, 2, 3, 4}},
-        {"an ill-formed byte stands alone", "a\xFF" "b", {0, 1, 2, 3}},
+        {"an ill-formed byte stands alone",
+         "a\xFF"
+         "b",
+         {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         std::vector<std::size_t> forward{0};
@@ -52,12 +55,14 @@ TEST(Boundaries, GraphemeClustersAreWalkedWholeBothWays) {
         // Every byte inside a cluster snaps to the cluster's ends.
         for (std::size_t i = 0; i + 1 < c.boundaries.size(); ++i)
             for (std::size_t at = c.boundaries[i]; at < c.boundaries[i + 1]; ++at) {
-                EXPECT_EQ(grapheme_boundary_at_or_before(c.text, at), c.boundaries[i]) << c.name << " at " << at;
+                EXPECT_EQ(grapheme_boundary_at_or_before(c.text, at), c.boundaries[i])
+                    << c.name << " at " << at;
                 EXPECT_EQ(grapheme_boundary_at_or_after(c.text, at),
                           at == c.boundaries[i] ? at : c.boundaries[i + 1])
                     << c.name << " at " << at;
             }
-        EXPECT_EQ(grapheme_boundary_at_or_after(c.text, c.text.size() + 3), c.text.size()) << c.name;
+        EXPECT_EQ(grapheme_boundary_at_or_after(c.text, c.text.size() + 3), c.text.size())
+            << c.name;
     }
 }
 

@@ -47,7 +47,10 @@ TEST(LineWrap, BreaksAtLineFeedsThenBetweenWordsThenInsideTooLongWords) {
         {"a line feed ends a broken word", "abcd\nef", 2, {"ab", "cd", "ef"}},
         {"a no-break space joins", "a\u00A0b c", 3, {"a\u00A0b ", "c"}},
         {"a no-break space is no place to break", "a\u00A0b c", 2, {"a\u00A0", "b ", "c"}},
-        {"a letter and its accent stay together", "e\u0301e\u0301e\u0301", 3, {"e\u0301", "e\u0301", "e\u0301"}},
+        {"a letter and its accent stay together",
+         "e\u0301e\u0301e\u0301",
+         3,
+         {"e\u0301", "e\u0301", "e\u0301"}},
         {"a flag is never split", "🇪🇸🇪🇸", 3, {"🇪🇸", "🇪🇸"}},
         {"a character wider than a line still takes one", "abc", 0.5f, {"a", "b", "c"}},
     };
@@ -71,16 +74,13 @@ TEST(LineWrap, PositionsMapToPlacesOnTheLines) {
         std::size_t line;
         float x;
     } cases[] = {
-        {"uno dos tres", 6, 0, 0, 0},
-        {"uno dos tres", 6, 3, 0, 3},  // before the space that hangs
-        {"uno dos tres", 6, 4, 1, 0},  // a break belongs to the line it starts
-        {"uno dos tres", 6, 7, 1, 3},
-        {"uno dos tres", 6, 12, 2, 4}, // the text's end
-        {"uno\ndos", 10, 3, 0, 3},     // before a line feed
-        {"uno\ndos", 10, 4, 1, 0},
-        {"uno\n", 10, 4, 1, 0},
-        {"ab      cd", 4, 6, 0, 4},    // hanging spaces end at the width
-        {"añb", 10, 3, 0, 2},          // measured by code point, not by byte
+        {"uno dos tres", 6, 0, 0, 0}, {"uno dos tres", 6, 3, 0, 3}, // before the space that hangs
+        {"uno dos tres", 6, 4, 1, 0}, // a break belongs to the line it starts
+        {"uno dos tres", 6, 7, 1, 3}, {"uno dos tres", 6, 12, 2, 4}, // the text's end
+        {"uno\ndos", 10, 3, 0, 3},                                   // before a line feed
+        {"uno\ndos", 10, 4, 1, 0},    {"uno\n", 10, 4, 1, 0},
+        {"ab      cd", 4, 6, 0, 4}, // hanging spaces end at the width
+        {"añb", 10, 3, 0, 2},       // measured by code point, not by byte
     };
     for (const Case& c : cases) {
         const WrappedText wrapped = wrap(c.text, c.width);
@@ -103,8 +103,8 @@ TEST(LineWrap, PlacesOnALineMapToTheNearestPosition) {
         {"uno dos tres", 6, 0, 100, 3}, // a wrapped line ends before its last character
         {"uno dos tres", 6, 1, 1.4f, 5},
         {"uno dos tres", 6, 2, 100, 12},
-        {"abcdefghij", 4, 0, 100, 3},   // so does a line broken inside a word
-        {"uno\ndos", 10, 0, 100, 3},    // a line feed does not
+        {"abcdefghij", 4, 0, 100, 3},       // so does a line broken inside a word
+        {"uno\ndos", 10, 0, 100, 3},        // a line feed does not
         {"e\u0301e\u0301", 10, 0, 1.2f, 3}, // nearest boundary between clusters two wide
         {"e\u0301e\u0301", 10, 0, 0.9f, 0},
         {"", 10, 0, 3, 0},
@@ -115,11 +115,13 @@ TEST(LineWrap, PlacesOnALineMapToTheNearestPosition) {
 }
 
 TEST(LineWrap, EveryPositionMapsToItsPlaceAndBack) {
-    for (const char* text : {"uno dos tres cuatro", "abcdefghij", "hola\n\nmundo entero\n", "a\u0301b\u0301 cd"}) {
+    for (const char* text :
+         {"uno dos tres cuatro", "abcdefghij", "hola\n\nmundo entero\n", "a\u0301b\u0301 cd"}) {
         const WrappedText wrapped = wrap(text, 5);
         for (std::size_t line = 0; line < wrapped.lines.size(); ++line) {
             const std::size_t last = last_position(wrapped, line);
-            for (std::size_t at = wrapped.lines[line].begin;; at = next_grapheme_boundary(text, at)) {
+            for (std::size_t at = wrapped.lines[line].begin;;
+                 at = next_grapheme_boundary(text, at)) {
                 EXPECT_EQ(line_of(wrapped, at), line) << text << " at " << at;
                 EXPECT_EQ(offset_at(wrapped, line, x_of(wrapped, at)), at) << text << " at " << at;
                 if (at >= last)

@@ -58,14 +58,17 @@ TEST(TextEditing, MovesGoByClusterWordLinePageAndText) {
         {"ho|la mundo", Motion::next_word, true, "ho^la |mundo"},
         // "uno dos tres" shows as "uno " / "dos " / "tres".
         {"uno d|os tres", Motion::line_up, false, "u|no dos tres"},
-        {"u|no dos tres", Motion::line_up, false, "|uno dos tres"}, // above the first line: the start
+        {"u|no dos tres", Motion::line_up, false,
+         "|uno dos tres"}, // above the first line: the start
         {"uno d|os tres", Motion::line_down, false, "uno dos t|res"},
         {"uno dos t|res", Motion::line_down, false, "uno dos tres|"}, // below the last: the end
         {"uno d|os tres", Motion::line_down, true, "uno d^os t|res"},
-        {"uno dos tres|", Motion::line_up, false, "uno dos| tres"}, // at most the line's last position
+        {"uno dos tres|", Motion::line_up, false,
+         "uno dos| tres"}, // at most the line's last position
         {"uno do|s tres", Motion::line_start, false, "uno |dos tres"},
-        {"uno |dos tres", Motion::line_start, false, "uno |dos tres"}, // a break starts the next line
-        {"uno d|os tres", Motion::line_end, false, "uno dos| tres"},   // before the space that hangs
+        {"uno |dos tres", Motion::line_start, false,
+         "uno |dos tres"},                                           // a break starts the next line
+        {"uno d|os tres", Motion::line_end, false, "uno dos| tres"}, // before the space that hangs
         {"uno dos t|res", Motion::line_end, false, "uno dos tres|"},
         {"uno\nd|os", Motion::line_start, true, "uno\n|d^os"},
         {"u|no\ndos", Motion::line_end, false, "uno|\ndos"},
@@ -74,7 +77,8 @@ TEST(TextEditing, MovesGoByClusterWordLinePageAndText) {
         // A page is two lines.
         {"|a\nb\nc\nd\ne\nf", Motion::page_down, false, "a\nb\n|c\nd\ne\nf"},
         {"a\nb\nc\nd\n|e\nf", Motion::page_up, false, "a\nb\n|c\nd\ne\nf"},
-        {"a\nb\nc\nd\n|e\nf", Motion::page_down, false, "a\nb\nc\nd\ne\n|f"}, // the last line, not past it
+        {"a\nb\nc\nd\n|e\nf", Motion::page_down, false,
+         "a\nb\nc\nd\ne\n|f"}, // the last line, not past it
         {"a\nb\nc\nd\ne\n|f", Motion::page_down, false, "a\nb\nc\nd\ne\nf|"},
         {"a\n|b\nc\nd\ne\nf", Motion::page_up, true, "|a\n^b\nc\nd\ne\nf"},
     };
@@ -114,32 +118,47 @@ TEST(TextEditing, EditsReplaceTheSelectionAndKeepClustersWhole) {
         const char* after;
     } cases[] = {
         {"typing", "ab|c", [](EditableText& s) { type_text(s, "xñ"); }, "abxñ|c"},
-        {"typing leaves out control characters", "|", [](EditableText& s) { type_text(s, "a\tb\x1B"); },
-         "ab|"},
-        {"typing nothing insertable", "a^b|", [](EditableText& s) { type_text(s, "\x1B"); }, "a^b|"},
+        {"typing leaves out control characters", "|",
+         [](EditableText& s) { type_text(s, "a\tb\x1B"); }, "ab|"},
+        {"typing nothing insertable", "a^b|", [](EditableText& s) { type_text(s, "\x1B"); },
+         "a^b|"},
         {"typing over a selection", "a^bc|d", [](EditableText& s) { type_text(s, "x"); }, "ax|d"},
         {"a line feed", "ab|c", [](EditableText& s) { type_text(s, "\n"); }, "ab\n|c"},
-        {"an accent after its letter", "e|", [](EditableText& s) { type_text(s, "\u0301"); }, "e\u0301|"},
-        {"a letter before an accent", "|\u0301", [](EditableText& s) { type_text(s, "e"); }, "e\u0301|"},
+        {"an accent after its letter", "e|", [](EditableText& s) { type_text(s, "\u0301"); },
+         "e\u0301|"},
+        {"a letter before an accent", "|\u0301", [](EditableText& s) { type_text(s, "e"); },
+         "e\u0301|"},
         {"backspace", "ab|c", [](EditableText& s) { erase_backward(s, false); }, "a|c"},
-        {"backspace over a cluster", "xe\u0301|", [](EditableText& s) { erase_backward(s, false); }, "x|"},
-        {"backspace over an emoji", "a👍🏽|", [](EditableText& s) { erase_backward(s, false); }, "a|"},
+        {"backspace over a cluster", "xe\u0301|", [](EditableText& s) { erase_backward(s, false); },
+         "x|"},
+        {"backspace over an emoji", "a👍🏽|", [](EditableText& s) { erase_backward(s, false); },
+         "a|"},
         {"backspace at the start", "|ab", [](EditableText& s) { erase_backward(s, false); }, "|ab"},
-        {"backspace over a word", "hola mun|do", [](EditableText& s) { erase_backward(s, true); }, "hola |do"},
-        {"backspace over a selection", "a^bc|d", [](EditableText& s) { erase_backward(s, true); }, "a|d"},
+        {"backspace over a word", "hola mun|do", [](EditableText& s) { erase_backward(s, true); },
+         "hola |do"},
+        {"backspace over a selection", "a^bc|d", [](EditableText& s) { erase_backward(s, true); },
+         "a|d"},
         {"delete", "a|bc", [](EditableText& s) { erase_forward(s, false); }, "a|c"},
-        {"delete over a cluster", "|e\u0301x", [](EditableText& s) { erase_forward(s, false); }, "|x"},
+        {"delete over a cluster", "|e\u0301x", [](EditableText& s) { erase_forward(s, false); },
+         "|x"},
         {"delete at the end", "ab|", [](EditableText& s) { erase_forward(s, false); }, "ab|"},
         {"delete a word", "|hola mundo", [](EditableText& s) { erase_forward(s, true); }, "|mundo"},
-        {"delete over a selection", "a|bc^d", [](EditableText& s) { erase_forward(s, false); }, "a|d"},
+        {"delete over a selection", "a|bc^d", [](EditableText& s) { erase_forward(s, false); },
+         "a|d"},
         {"paste", "a|b", [](EditableText& s) { paste_text(s, "uno\ndos"); }, "auno\ndos|b"},
         {"paste leaves out control characters", "a|b",
          [](EditableText& s) { paste_text(s, "x\r\ny\tz\x01\x7F\u0085!"); }, "ax\nyz!|b"},
-        {"paste leaves out ill-formed bytes", "|", [](EditableText& s) { paste_text(s, "a\xFF\xC3" "b"); },
+        {"paste leaves out ill-formed bytes", "|",
+         [](EditableText& s) {
+             paste_text(s, "a\xFF\xC3"
+                           "b");
+         },
          "ab|"},
-        {"a paste of nothing insertable", "a^b|", [](EditableText& s) { paste_text(s, "\t\r"); }, "a^b|"},
+        {"a paste of nothing insertable", "a^b|", [](EditableText& s) { paste_text(s, "\t\r"); },
+         "a^b|"},
         {"select all", "ab|c", [](EditableText& s) { select_all(s); }, "^abc|"},
-        {"select a word", "hola mundo|", [](EditableText& s) { select_word(s, 7); }, "hola ^mundo|"},
+        {"select a word", "hola mundo|", [](EditableText& s) { select_word(s, 7); },
+         "hola ^mundo|"},
         {"a click inside a cluster", "|e\u0301", [](EditableText& s) { place_cursor(s, 2, false); },
          "|e\u0301"},
         {"a shift click", "ab|cd", [](EditableText& s) { place_cursor(s, 4, true); }, "ab^cd|"},
@@ -156,9 +175,10 @@ TEST(TextEditing, OnlyLineFeedsAndWhatAKeyboardTypesAreInserted) {
         char32_t code_point;
         bool insertable;
     } cases[] = {
-        {U'a', true},     {U'ñ', true},    {U'€', true},   {0x1F600, true}, // an emoji past 16 bits
-        {0x10FFFD, true}, {U'\n', true},   {0, false},     {U'\t', false},  {U'\r', false},
-        {0x1F, false},    {0x7F, false},   {0x85, false},  {0x9F, false},   {0xD800, false},
+        {U'a', true},     {U'ñ', true},    {U'€', true},      {0x1F600, true}, // an emoji past 16
+                                                                               // bits
+        {0x10FFFD, true}, {U'\n', true},   {0, false},        {U'\t', false},  {U'\r', false},
+        {0x1F, false},    {0x7F, false},   {0x85, false},     {0x9F, false},   {0xD800, false},
         {0xDFFF, false},  {0xFFFD, false}, {0x110000, false},
     };
     for (const Case& c : cases)
@@ -188,11 +208,17 @@ TEST(TextEditing, AnythingButTypingEndsAnUndoStep) {
         std::function<void(EditableText&)> between;
         const char* after_one_undo;
     } cases[] = {
-        {"a move", [](EditableText& s) { move_cursor(s, Motion::text_end, false, six_columns); }, "ab|"},
+        {"a move", [](EditableText& s) { move_cursor(s, Motion::text_end, false, six_columns); },
+         "ab|"},
         {"a click", [](EditableText& s) { place_cursor(s, 2, false); }, "ab|"},
         {"a backspace", [](EditableText& s) { erase_backward(s, false); }, "a|"},
         {"a paste", [](EditableText& s) { paste_text(s, "p"); }, "abp|"},
-        {"an undo and a redo", [](EditableText& s) { undo(s); redo(s); }, "ab|"},
+        {"an undo and a redo",
+         [](EditableText& s) {
+             undo(s);
+             redo(s);
+         },
+         "ab|"},
     };
     for (const Case& c : cases) {
         EditableText state = editing("|");
