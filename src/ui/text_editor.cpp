@@ -213,6 +213,8 @@ bool edit_and_draw(ImGuiID id, ImGuiWindow* outer, std::string& text, bool margi
 bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width,
                  int rows, ImVec2 margin) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems)
+        return false;
     ImGui::PushID(id.data(), id.data() + id.size());
     const ImGuiID editor_id = window->GetID("editor"); // also keeps it active from frame to frame
     const ImGuiID area_id = window->GetID("text");
