@@ -14,12 +14,13 @@ namespace dravelo {
 // kerning is exactly as wide as the sum of its characters' advances.
 using Advance = std::function<float(char32_t)>;
 
+// A line as it shows. `end` is past its last byte: its line feed, the next line's start
+// or the text's end. A `wrapped` line was broken between words or inside one, and the
+// next line goes on with the same paragraph.
 struct VisualLine {
-    std::size_t begin = 0; // its first byte
-    std::size_t end =
-        0; // past its last byte: its line feed, the next line's start or the text's end
-    bool wrapped =
-        false; // broken between words or inside one; the next line goes on with the paragraph
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool wrapped = false;
 };
 
 // The lines of `text`; it views the text it was made from, so it lasts as long as that
