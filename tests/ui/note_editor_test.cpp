@@ -267,8 +267,8 @@ TEST_P(NoteEditorInBothLayouts, ArrowsHomeAndEndFollowTheWrappedLines) {
     start_with(long_note);
     click_at(on_line(0, text_area().Min.x - 4)); // the text's start
 
-    // Each step presses keys and types a digit, then finds where the digit landed on
-    // the lines as drawn before the step.
+    // Each step presses keys and types a digit; where the digit belongs is read from the
+    // lines as drawn before the step.
     std::size_t caret_line = 0;
     const struct {
         const char* name;
@@ -309,8 +309,9 @@ TEST_P(NoteEditorInBothLayouts, ArrowsHomeAndEndFollowTheWrappedLines) {
         type(std::string(1, digit));
         EXPECT_EQ(note(), inserted(before, expected, std::string(1, digit))) << step.name;
         // The line the digit shows on now: the caret's.
-        for (std::size_t i = 0; i < lines().size(); ++i)
-            if (lines()[i].text.find(digit) != std::string::npos)
+        const std::vector<DrawnLine> now = lines();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i].text.find(digit) != std::string::npos)
                 caret_line = i;
         ++digit;
     }

@@ -149,11 +149,7 @@ TEST(TextEditing, EditsReplaceTheSelectionAndKeepClustersWhole) {
         {"paste leaves out control characters", "a|b",
          [](EditableText& s) { paste_text(s, "x\r\ny\tz\x01\x7F\u0085!"); }, "ax\nyz!|b"},
         {"paste leaves out ill-formed bytes", "|",
-         [](EditableText& s) {
-             paste_text(s, "a\xFF\xC3"
-                           "b");
-         },
-         "ab|"},
+         [](EditableText& s) { paste_text(s, std::string("a\xFF\xC3") + "b"); }, "ab|"},
         {"a paste of nothing insertable", "a^b|", [](EditableText& s) { paste_text(s, "\t\r"); },
          "a^b|"},
         {"select all", "ab|c", [](EditableText& s) { select_all(s); }, "^abc|"},
@@ -175,11 +171,11 @@ TEST(TextEditing, OnlyLineFeedsAndWhatAKeyboardTypesAreInserted) {
         char32_t code_point;
         bool insertable;
     } cases[] = {
-        {U'a', true},     {U'ñ', true},    {U'€', true},      {0x1F600, true}, // an emoji past 16
-                                                                               // bits
-        {0x10FFFD, true}, {U'\n', true},   {0, false},        {U'\t', false},  {U'\r', false},
-        {0x1F, false},    {0x7F, false},   {0x85, false},     {0x9F, false},   {0xD800, false},
-        {0xDFFF, false},  {0xFFFD, false}, {0x110000, false},
+        // U+1F600, an emoji, needs more than 16 bits.
+        {U'a', true},    {U'ñ', true},      {U'€', true},   {0x1F600, true}, {0x10FFFD, true},
+        {U'\n', true},   {0, false},        {U'\t', false}, {U'\r', false},  {0x1F, false},
+        {0x7F, false},   {0x85, false},     {0x9F, false},  {0xD800, false}, {0xDFFF, false},
+        {0xFFFD, false}, {0x110000, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_insertable_character(c.code_point), c.insertable)
