@@ -6,12 +6,13 @@
 namespace dravelo {
 namespace {
 
-struct Decoded {
-    utf8proc_int32_t code_point; // negative for an ill-formed sequence
-    std::size_t length;          // bytes consumed, at least 1
-};
+bool is_continuation_byte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
-Decoded decode(std::string_view text, std::size_t at) {
+} // namespace
+
+DecodedCharacter decode_character(std::string_view text, std::size_t at) {
     utf8proc_int32_t code_point = -1;
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at;
     const utf8proc_ssize_t length =
@@ -21,21 +22,16 @@ Decoded decode(std::string_view text, std::size_t at) {
     return {code_point, static_cast<std::size_t>(length)};
 }
 
-void append_utf8(std::string& out, utf8proc_int32_t code_point) {
+void append_utf8(std::string& out, char32_t code_point) {
     utf8proc_uint8_t buffer[4];
-    const utf8proc_ssize_t length = utf8proc_encode_char(code_point, buffer);
+    const utf8proc_ssize_t length =
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(code_point), buffer);
     out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 
-bool is_continuation_byte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-} // namespace
-
 bool is_valid_utf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded d = decode(text, at);
+        const DecodedCharacter d = decode_character(text, at);
         if (d.code_point < 0)
             return false;
         at += d.length;
@@ -61,7 +57,7 @@ bool is_white_space(char32_t code_point) {
 std::string_view trim(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
-        const Decoded d = decode(text, begin);
+        const DecodedCharacter d = decode_character(text, begin);
         if (d.code_point < 0 || !is_white_space(static_cast<char32_t>(d.code_point)))
             break;
         begin += d.length;
@@ -70,7 +66,7 @@ std::string_view trim(std::string_view text) {
     // multi-byte characters are never split.
     std::size_t end = begin;
     for (std::size_t at = begin; at < text.size();) {
-        const Decoded d = decode(text, at);
+        const DecodedCharacter d = decode_character(text, at);
         at += d.length;
         if (d.code_point < 0 || !is_white_space(static_cast<char32_t>(d.code_point)))
             end = at;
@@ -82,14 +78,14 @@ std::string to_lower(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded d = decode(text, at);
+        const DecodedCharacter d = decode_character(text, at);
         if (d.code_point < 0) {
             out += text[at];
         } else if (d.code_point == 0x130) {
             // The one unconditional lower-case mapping to two characters: İ → i + combining dot.
             out += "i\xCC\x87";
         } else {
-            append_utf8(out, utf8proc_tolower(d.code_point));
+            append_utf8(out, static_cast<char32_t>(utf8proc_tolower(d.code_point)));
         }
         at += d.length;
     }
@@ -98,7 +94,7 @@ std::string to_lower(std::string_view text) {
 
 std::size_t count_code_points(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += decode(text, at).length)
+    for (std::size_t at = 0; at < text.size(); at += decode_character(text, at).length)
         ++count;
     return count;
 }
@@ -106,7 +102,7 @@ std::size_t count_code_points(std::string_view text) {
 std::string_view first_code_points(std::string_view text, std::size_t limit) {
     std::size_t at = 0;
     for (std::size_t taken = 0; taken < limit && at < text.size(); ++taken)
-        at += decode(text, at).length;
+        at += decode_character(text, at).length;
     return text.substr(0, at);
 }
 
@@ -114,7 +110,7 @@ std::string to_valid_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        const Decoded d = decode(bytes, at);
+        const DecodedCharacter d = decode_character(bytes, at);
         if (d.code_point < 0) {
             out += "\xEF\xBF\xBD";
             // Skip the rest of a broken sequence so one fault gives one replacement.

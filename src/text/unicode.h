@@ -2,10 +2,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace dravelo {
+
+// One character read from UTF-8 text.
+struct DecodedCharacter {
+    std::int32_t code_point; // negative for an ill-formed sequence
+    std::size_t length;      // bytes read, at least 1
+};
+
+// The character that starts at byte `at` (which must lie inside `text`).
+DecodedCharacter decode_character(std::string_view text, std::size_t at);
+
+// Appends the UTF-8 bytes of a valid code point.
+void append_utf8(std::string& out, char32_t code_point);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or bytes past U+10FFFF).
 bool is_valid_utf8(std::string_view text);

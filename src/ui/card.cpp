@@ -14,6 +14,7 @@
 #include "theme/text_styles.h"
 #include "ui/layout_math.h"
 #include "ui/speaker_button.h"
+#include "ui/text_editor.h"
 #include "ui/widgets.h"
 
 namespace dravelo {

@@ -1,5 +1,6 @@
 // The program's widgets in its own look: texts at given sizes, buttons, check boxes,
-// selectable buttons, sliders, progress bars, text fields and filled boxes.
+// selectable buttons, sliders, progress bars, text fields and filled boxes (the note
+// editor has a file of its own).
 #pragma once
 
 #include <string>
@@ -54,10 +55,6 @@ void progress_bar(float fraction, std::string_view text, ImU32 fill, float width
 // A single-line text field with a hint, in the field text style; true when changed.
 bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size,
                 ImVec2 margin);
-// A multi-line text editor `rows` rows high; true when changed. It shows `text` as
-// the caller holds it, even while being typed in.
-bool text_editor(std::string_view id, std::string& text, std::string_view hint, float width,
-                 int rows, ImVec2 margin);
 
 // A box drawn behind what is put inside it, sized by that content.
 struct BoxStyle {

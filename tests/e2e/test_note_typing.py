@@ -1,9 +1,10 @@
-"""Typing a note in the real window while the cards advance by themselves."""
+"""Typing notes in the real window: while the cards advance by themselves, and one long
+enough to wrap."""
 
 import time
 import unittest
 
-from note_editor import focus_note_editor
+from note_editor import LINE_HEIGHT, TEXT_TOP, focus_note_editor
 from xvfb_session import DEFAULT_SETTINGS, STEP_TIMEOUT, session, settings_with_index, wait_for
 
 # The shortest interval: typing spans two of them and more.
@@ -13,6 +14,10 @@ ADVANCING = (DEFAULT_SETTINGS.replace('"auto_scroll": false', '"auto_scroll": tr
 WORDS = "uno dos tres cuatro cinco seis siete ocho nueve diez".split()
 # The central area's title: nothing there takes a click.
 TITLE = (300, 45)
+# Three lines or so in the editor of the window as it first opens.
+LONG_NOTE = ("Se usa por la manana hasta el mediodia y tambien como saludo general cuando uno "
+             "entra en una tienda o en una oficina, por la tarde se dice buenas tardes y por la "
+             "noche buenas noches.")
 
 
 class NoteTyping(unittest.TestCase):
@@ -40,6 +45,35 @@ class NoteTyping(unittest.TestCase):
         self.assertTrue(stepped, run.settings_text())
         self.assertGreater(time.monotonic() - let_go, INTERVAL - 1.0)
         self.assertEqual(run.notes(), expected)
+
+    def test_a_long_note_wraps_and_a_click_finds_its_second_line(self):
+        run = self.enterContext(session(DEFAULT_SETTINGS))
+
+        box = focus_note_editor(run)
+        self.assertTrue(box, "no note editor in view")
+        run.xdotool("type", "--delay", "20", LONG_NOTE)
+        wait_for(lambda: run.notes() == {"Hola": LONG_NOTE}, STEP_TIMEOUT)
+        self.assertEqual(run.notes(), {"Hola": LONG_NOTE}, "stored as typed, without line breaks")
+
+        # The left margin beside the second line: the cursor goes to that line's start.
+        left, top = box[0], box[1]
+        second_line = top + TEXT_TOP + LINE_HEIGHT + LINE_HEIGHT // 2
+        run.xdotool("mousemove", "--window", run.window_id, str(left + 4), str(second_line))
+        run.xdotool("click", "1")
+        run.xdotool("type", "--delay", "30", "X")
+
+        def note_with_x():
+            note = (run.notes() or {}).get("Hola", "")
+            return note if "X" in note else None
+
+        note = wait_for(note_with_x, STEP_TIMEOUT)
+        self.assertTrue(note, run.notes())
+        at = note.index("X")
+        self.assertEqual(note[:at] + note[at + 1:], LONG_NOTE)
+        # After the first line's words, at the start of a word well before the end.
+        self.assertGreater(at, 20, note)
+        self.assertLess(at, len(LONG_NOTE) - 20, note)
+        self.assertEqual(note[at - 1], " ", note)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@
 #include "ui/card.h"
 #include "ui/draw_probe.h"
 #include "ui/harness.h"
+#include "ui/text_editor.h"
 #include "ui/widgets.h"
 
 // Points compare exactly: the card places everything on whole points.
@@ -169,6 +170,7 @@ class Card : public ::testing::Test {
         io.KeyMap[ImGuiKey_Backspace] = 1;
         io.KeyMap[ImGuiKey_Escape] = 2;
         io.KeyMap[ImGuiKey_V] = 3;
+        io.KeyMap[ImGuiKey_End] = 4;
         start({expression("Buenos días", "Good morning", Level::A2,
                           {{"Buenos días, señora.", "Good morning, madam."},
                            {"¡Buenos días a todos!", "Good morning, everyone!"}}),
@@ -245,10 +247,10 @@ class Card : public ::testing::Test {
         }
         return visible;
     }
-    // The text the active editor holds for itself.
+    // The length in code points of the text the active editor holds for itself.
     int editor_length() const {
-        const ImGuiInputTextState* state = ImGui::GetInputTextState(ImGui::GetActiveID());
-        return state ? state->CurLenW : -1;
+        const EditableText* editing = active_text_editing();
+        return editing ? static_cast<int>(count_code_points(editing->text)) : -1;
     }
 };
 
@@ -738,6 +740,7 @@ TEST_F(Card, ALongNoteFromTheFileIsCutOnlyWhenEdited) {
     EXPECT_TRUE(read_text(dir / "comments.json") == format_notes({{"Buenos días", long_note}}))
         << "not written";
 
+    press(ImGuiKey_End, true); // the click put the cursor where it landed in the wrapped text
     press(ImGuiKey_Backspace);
     EXPECT_TRUE(counter_shows("2099/2000", palette::over_limit));
     EXPECT_TRUE(app.notes.at("Buenos días") == long_note.substr(0, 2000))

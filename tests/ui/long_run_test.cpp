@@ -28,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 #include "ui/harness.h"
+#include "ui/text_editor.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DRAVELO_ADDRESS_SANITIZER 1
@@ -378,16 +379,13 @@ class LongRun : public ::testing::Test {
     // text leaves no note at all.
     void check_note_follows_editor() {
         const ImGuiContext& context = *ImGui::GetCurrentContext();
-        const ImGuiInputTextState* state = ImGui::GetInputTextState(ImGui::GetActiveID());
-        if (state == nullptr || context.ActiveIdWindow == nullptr ||
+        const EditableText* editing = active_text_editing();
+        if (editing == nullptr || context.ActiveIdWindow == nullptr ||
             std::string_view(context.ActiveIdWindow->Name).find("card_scroll") ==
                 std::string_view::npos ||
             app.filtered.empty())
             return; // the editor lost focus, e.g. to an empty selection
-        std::string typed(static_cast<std::size_t>(state->CurLenW) * 4 + 1, '\0');
-        ImTextStrToUtf8(typed.data(), static_cast<int>(typed.size()), state->TextW.Data,
-                        state->TextW.Data + state->CurLenW);
-        typed.resize(std::char_traits<char>::length(typed.c_str()));
+        const std::string& typed = editing->text;
         const auto stored = app.notes.find(app.filtered[app.settings.index].spanish);
         const bool blank = trim(typed).empty();
         if (blank ? stored != app.notes.end()
