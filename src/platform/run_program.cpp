@@ -37,6 +37,8 @@
 #include "platform/window_icon.h"
 #include "platform/written_event.h"
 #include "practice/calendar_day.h"
+#include "text/line_wrap.h"
+#include "text/unicode.h"
 #include "theme/fonts.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
@@ -50,11 +52,24 @@ int fail(const std::string& description) {
     return 1;
 }
 
+// SDL's message box does not wrap its text: a long line would run off the screen.
+std::string in_short_lines(std::string_view text) {
+    constexpr float characters_a_line = 64;
+    const WrappedText wrapped = wrap_text(text, characters_a_line, [](char32_t) { return 1.0f; });
+    std::string lines;
+    for (const VisualLine& line : wrapped.lines) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += trim(text.substr(line.begin, line.end - line.begin));
+    }
+    return lines;
+}
+
 // A start that cannot go on tells why in a small window too, and waits for it to be
 // read: launched from a menu, nobody sees standard error.
 int fail_in_view(const std::string& description) {
     const int status = fail(description);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravelo", description.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravelo", in_short_lines(description).c_str(), nullptr);
     return status;
 }
 

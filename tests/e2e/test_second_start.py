@@ -90,8 +90,10 @@ class SecondStart(unittest.TestCase):
             # Launched from a menu, nobody reads standard error: a small window says why.
             box = wait_for(lambda: message_box(server), 3 * STEP_TIMEOUT, 0.2)
             self.assertTrue(box, "no window told why")
+            box_id, width = box
+            self.assertLess(width, 1200, "its lines fit the screen")
             self.assertIsNone(second.poll(), "it waits until the message is read")
-            subprocess.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"],
+            subprocess.run(["xdotool", "windowfocus", "--sync", box_id, "key", "Return"],
                            env=server.environment(), check=True, timeout=STEP_TIMEOUT)
             out, err = second.communicate(timeout=STEP_TIMEOUT)
         self.assertNotEqual(second.returncode, 0)
@@ -103,10 +105,12 @@ class SecondStart(unittest.TestCase):
 
 
 def message_box(server):
-    """The window of a message titled Dravelo, if one is shown."""
-    found = subprocess.run(["xdotool", "search", "--name", "^Dravelo$"], env=server.environment(),
-                           capture_output=True, text=True, timeout=STEP_TIMEOUT).stdout.split()
-    return found[0] if found else None
+    """The id and width of a window titled Dravelo, if one is shown: with no program
+    window on the screen, that is the message's."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=server.environment(), capture_output=True,
+                          text=True, timeout=STEP_TIMEOUT).stdout
+    found = re.search(r'(0x[0-9a-f]+) "Dravelo": \(.*\)\s+(\d+)x\d+', tree)
+    return (found.group(1), int(found.group(2))) if found else None
 
 
 if __name__ == "__main__":
