@@ -17,4 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DRAVELO_DEB_ARCHITECTURE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRAVELO_DEVELOPERS} <dravelo@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not a library: the font that draws the emoji and symbols typed into notes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-symbola)
 include(CPack)

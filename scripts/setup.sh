@@ -11,7 +11,7 @@ PACKAGES="
   libsdl2-dev libgl-dev libstb-dev libfreetype-dev
   libx11-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data libasound2-dev
-  fonts-inter
+  fonts-inter fonts-symbola
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils xsel imagemagick openbox
   desktop-file-utils appstream dpkg-dev file

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 #include <imgui.h>
 #include <imgui_freetype.h>
 
 #include "assets/assets.h"
+#include "files/file_io.h"
 
 namespace dravelo {
 namespace {
@@ -51,6 +54,32 @@ constexpr auto baked_styles = [] {
 constexpr ImWchar glyph_ranges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2014, 0x2018, 0x201E,
                                     0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x2192, 0x2192, 0};
 
+// Symbols and emoji a learner may type into a note or the search, which Inter lacks,
+// drawn in one colour from a symbol font of the system's; with the joiner and the
+// variation selectors that sequences of them carry, and U+FFFD, the placeholder for
+// characters no font holds.
+constexpr ImWchar symbol_ranges[] = {0x200D,  0x200D,  0x2190,  0x21FF,  0x2300,  0x23FF,  0x25A0,
+                                     0x27BF,  0x2B00,  0x2BFF,  0xFE0E,  0xFE0F,  0xFFFD,  0xFFFD,
+                                     0x1F000, 0x1F0FF, 0x1F170, 0x1F1FF, 0x1F300, 0x1F6FF, 0x1F900,
+                                     0x1F9FF, 0};
+
+// The symbol font's bytes, for the atlas to own and free once baked; none when the
+// system has no such font, and then those characters show as the placeholder.
+std::optional<ImFontConfig> symbol_font() {
+    const ReadResult read = read_whole_file(DRAVELO_SYMBOL_FONT);
+    if (read.status != ReadStatus::ok || read.bytes.empty())
+        return std::nullopt;
+    ImFontConfig config;
+    config.FontData = IM_ALLOC(read.bytes.size());
+    std::memcpy(config.FontData, read.bytes.data(), read.bytes.size());
+    config.FontDataSize = static_cast<int>(read.bytes.size());
+    config.FontDataOwnedByAtlas = true;
+    config.MergeMode = true;
+    config.OversampleH = config.OversampleV = 1;
+    config.PixelSnapH = true;
+    return config;
+}
+
 std::string_view face_data(FontStyle style) {
     switch (style) {
     case FontStyle::italic: return assets::inter_italic;
@@ -83,6 +112,12 @@ void install_fonts(ImGuiIO& io, float pixel_scale) {
         atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         if (style == text_styles::body)
             io.FontDefault = added;
+        if (style == text_styles::field_text)
+            if (std::optional<ImFontConfig> symbols = symbol_font()) {
+                symbols->SizePixels = std::round(style.size * pixel_scale);
+                symbols->GlyphRanges = symbol_ranges;
+                atlas.AddFont(&*symbols);
+            }
     }
     io.FontGlobalScale = 1.0f / pixel_scale;
 }
