@@ -34,7 +34,8 @@ void draw_shade() {
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, palette::shade);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGui::Begin("closing_shade", nullptr, fixed_window | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::Begin("closing_shade", nullptr, fixed_window);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
@@ -92,7 +93,9 @@ void draw_close_dialog(DraveloApp& app, const Labels& labels, WindowShell& shell
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
-    if (ImGui::Begin("closing", nullptr, fixed_window | ImGuiWindowFlags_AlwaysAutoResize)) {
+    const bool open = ImGui::Begin("closing", nullptr, fixed_window | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow()); // above the shade, even once it is clicked
+    if (open) {
         const UILanguage language = app.settings.ui_language;
         const ClosingLabels words = closing_labels_for(language);
         wrapped_label(words.title, text_styles::closing_title, palette::text);

@@ -1,6 +1,7 @@
 """Typing notes in the real window: while the cards advance by themselves, and one long
 enough to wrap."""
 
+import subprocess
 import time
 import unittest
 
@@ -14,6 +15,9 @@ ADVANCING = (DEFAULT_SETTINGS.replace('"auto_scroll": false', '"auto_scroll": tr
 WORDS = "uno dos tres cuatro cinco seis siete ocho nueve diez".split()
 # The central area's title: nothing there takes a click.
 TITLE = (300, 45)
+# The side panel scrolled to its end, where the export button shows.
+PANEL_INSIDE = (120, 400)
+EXPORT_BUTTON = (120, 568)
 # Three lines or so in the editor of the window as it first opens.
 LONG_NOTE = ("Se usa por la manana hasta el mediodia y tambien como saludo general cuando uno "
              "entra en una tienda o en una oficina, por la tarde se dice buenas tardes y por la "
@@ -74,6 +78,36 @@ class NoteTyping(unittest.TestCase):
         self.assertGreater(at, 20, note)
         self.assertLess(at, len(LONG_NOTE) - 20, note)
         self.assertEqual(note[at - 1], " ", note)
+
+    def test_emoji_typed_and_pasted_are_kept_in_the_notes_and_the_export(self):
+        run = self.enterContext(session(DEFAULT_SETTINGS))
+        self.assertTrue(focus_note_editor(run), "no note editor in view")
+        # A key of its own for the emoji, as a keyboard layout with it has: xdotool would
+        # otherwise remap a key for it just while typing, a change the program can miss.
+        run.tool("xmodmap", "-e", "keycode 254 = U1F600")
+        time.sleep(0.5)
+        run.xdotool("type", "--delay", "30", "a😀b")
+        wait_for(lambda: run.notes() == {"Hola": "a😀b"}, STEP_TIMEOUT)
+        self.assertEqual(run.notes(), {"Hola": "a😀b"}, "typed")
+
+        # Copied in another program: the X clipboard holds it, and Ctrl+V pastes it.
+        subprocess.run(["xsel", "--clipboard", "--input"], input="👍 ❤️".encode(), env=run.server.environment(),
+                       check=True, timeout=STEP_TIMEOUT)
+        run.xdotool("key", "--delay", "100", "ctrl+v")  # held as a person holds it
+        expected = {"Hola": "a😀b👍 ❤️"}
+        wait_for(lambda: run.notes() == expected, STEP_TIMEOUT)
+        self.assertEqual(run.notes(), expected, "pasted")
+        self.assertNotIn("\ufffd", run.notes()["Hola"])
+        self.assertNotIn("\0", run.notes()["Hola"])
+
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
+        run.xdotool("click", "--repeat", "10", "--delay", "20", "5")  # the wheel, downwards
+        time.sleep(0.5)
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, EXPORT_BUTTON))
+        run.xdotool("click", "1")
+        exports = wait_for(lambda: list(run.directory.glob("notes_export_*.md")), STEP_TIMEOUT)
+        self.assertTrue(exports, "no export written")
+        self.assertIn("a😀b👍 ❤️", exports[0].read_text(encoding="utf-8"))
 
 
 if __name__ == "__main__":

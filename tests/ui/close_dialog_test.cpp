@@ -70,7 +70,22 @@ TEST_F(CloseDialog, SitsInTheMiddleWithItsChoicesInARowWhereTheyFit) {
     EXPECT_TRUE(try_again.Max.y <= quit.Min.y || try_again.Max.x < quit.Min.x) << "never over each other";
 }
 
+// The names of the windows in the order they were drawn, the last on top.
+std::vector<std::string> drawing_order() {
+    std::vector<std::string> names;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i)
+        if (const char* owner = data->CmdLists[i]->_OwnerName)
+            names.emplace_back(owner);
+    return names;
+}
+
 TEST_F(CloseDialog, NothingBehindItMovesAndEscapeGoesBack) {
+    std::vector<std::string> order = drawing_order();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "closing_shade") << "over the panels";
+    EXPECT_EQ(order.back(), "closing") << "over the shade";
+
     const std::size_t index = screen.app.settings.index;
     const ImRect behind = screen.control("next_button");
     ImGuiIO& io = ImGui::GetIO();
@@ -85,6 +100,8 @@ TEST_F(CloseDialog, NothingBehindItMovesAndEscapeGoesBack) {
     screen.frame(keys);
     EXPECT_EQ(screen.app.settings.index, index) << "neither a click nor a key reached the cards";
     EXPECT_TRUE(screen.app.closing.asking);
+    order = drawing_order();
+    EXPECT_EQ(order.back(), "closing") << "still on top once the shade was clicked";
 
     FrameInput escape;
     escape.keys.escape = true;
