@@ -76,8 +76,10 @@ TEST(Theme, TheFacesAreReadWhereTheyLieAndNeverFreed) {
     const std::string_view faces[] = {assets::inter_regular, assets::inter_italic,
                                       assets::inter_semibold};
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    ASSERT_EQ(atlas.ConfigData.Size, 17);
+    ASSERT_EQ(atlas.ConfigData.Size, 17 + 1) << "each size of Inter, and the symbols merged into one";
     for (const ImFontConfig& config : atlas.ConfigData) {
+        if (config.MergeMode)
+            continue; // the system's symbol font, read into memory of the atlas's own
         EXPECT_TRUE(std::any_of(std::begin(faces), std::end(faces),
                                 [&config](std::string_view face) {
                                     return config.FontData == face.data() &&
@@ -91,6 +93,26 @@ TEST(Theme, TheFacesAreReadWhereTheyLieAndNeverFreed) {
     bake_fonts(ImGui::GetIO(), 2);
     bake_fonts(ImGui::GetIO(), 1);
     EXPECT_EQ(font(FontStyle::regular, 52)->FontSize, 52);
+}
+
+// What a learner types into a note or the search: emoji and symbols from the system's
+// symbol font, and one placeholder for a character no font holds.
+TEST(Theme, TheFieldTextHoldsEmojiAndAPlaceholder) {
+    testing::Harness harness;
+    const ImFont* field = baked_font(text_styles::field_text);
+    for (const ImWchar character : {0x1F600, 0x1F44D, 0x2764, 0x2615, 0x1F9E1})
+        EXPECT_NE(field->FindGlyphNoFallback(character), nullptr) << std::hex << character;
+    EXPECT_EQ(field->FallbackChar, 0xFFFD);
+    const ImFontGlyph* placeholder = field->FindGlyph(0x1D11E); // a musical symbol no font here has
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->Codepoint, 0xFFFDu);
+    EXPECT_TRUE(placeholder->Visible);
+    // The joiner and the emoji selector inside emoji sequences show nothing and take no room.
+    for (const ImWchar invisible : {0x200D, 0xFE0F}) {
+        const ImFontGlyph* glyph = field->FindGlyphNoFallback(invisible);
+        ASSERT_NE(glyph, nullptr) << std::hex << invisible;
+        EXPECT_EQ(glyph->AdvanceX, 0) << std::hex << invisible;
+    }
 }
 
 TEST(Theme, ASizeThatWasNotBakedIsRefused) {
