@@ -1,14 +1,17 @@
 // What one keystroke costs before the next frame can show it: refiltering the
-// catalog for a search text, and saving the notes after one note changed.
+// catalog for a search text, and saving the notes after one note changed; and how
+// long that note takes to be durably on disk.
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/dravelo_app.h"
+#include "app/heap_policy.h"
 #include "app/selection.h"
 #include "data/catalog.h"
 #include "files/paths.h"
+#include "files/saved_file.h"
 #include "notes/notes_store.h"
 #include "repeated_catalog.h"
 #include "support/temp_dir.h"
@@ -42,24 +45,36 @@ std::string note_text(std::size_t length, char last) {
     return text + last;
 }
 
-// One change to one note with every catalog entry holding a note, saved as the
-// editor saves it: the whole file replaced atomically.
-void note_change_with_save(benchmark::State& state) {
+// One change to one note with every catalog entry holding a note, saved as the frame
+// saves it: the whole file formatted and handed to the background writer. `on_disk`
+// false: what the GUI thread spends, the change, formatting and the hand-over; the
+// writer is idle at each keystroke, as between keys typed apart, and waiting for it is
+// left out of the time. True: from the keystroke until the file is durably replaced
+// (synced, renamed, folder synced).
+void note_change_saved(benchmark::State& state, bool on_disk) {
+    share_freed_memory_between_threads(); // as the program does at start
     const std::vector<Expression> catalog = load_embedded_catalog();
     const TempDir directory;
-    DataFile file;
-    file.path = notes_path(directory.path);
+    SavedFile file = saved_file(DataFile{notes_path(directory.path)});
     Notes notes;
     for (const Expression& expression : catalog)
         notes.emplace(expression.spanish, note_text(300, '.'));
-    save_notes(notes, file);
+    save(file, format_notes(notes));
+    wait_until_written(file);
+    if (file.failure)
+        state.SkipWithError("comments.json could not be written");
     const std::string& key = catalog[catalog.size() / 2].spanish;
     // Alternating the last character: every keystroke is a real change.
     const std::string texts[2] = {note_text(300, '!'), note_text(300, '?')};
     std::size_t turn = 0;
     for (auto _ : state) {
         change_note(notes, key, texts[turn++ % 2]);
-        save_notes(notes, file);
+        save(file, format_notes(notes));
+        if (!on_disk)
+            state.PauseTiming();
+        wait_until_written(file);
+        if (!on_disk)
+            state.ResumeTiming();
     }
     state.counters["notes"] = static_cast<double>(notes.size());
     state.counters["file_bytes"] = static_cast<double>(format_notes(notes).size());
@@ -67,7 +82,8 @@ void note_change_with_save(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(filter, one_char, "a")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(filter, five_chars, "graci")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(note_change_with_save)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(note_change_saved, handed_over, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(note_change_saved, on_disk, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace dravelo::bench

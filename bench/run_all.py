@@ -186,9 +186,11 @@ def main():
                      small["seconds"] <= 50e-6))
         rows.append((f"apply_filter \"{query}\", catalog × 100 (58,700), median", timed(large, us), "≤ 5 ms",
                      large["seconds"] <= 5e-3))
-    save = keys["note_change_with_save"]
-    rows.append(("note change + atomic save, 587 notes of 300 chars, median", timed(save), "≤ 3 ms",
-                 save["seconds"] <= 3e-3))
+    save = keys["note_change_saved/handed_over"]
+    rows.append(("note keystroke + save, GUI thread: change, format, hand-over to the writer; "
+                 "587 notes of 300 chars, median", timed(save, us), "≤ 0.3 ms", save["seconds"] <= 0.3e-3))
+    rows.append(("that keystroke until durably on disk (synced, renamed, folder synced), median",
+                 timed(keys["note_change_saved/on_disk"]), "—", None))
     grade = practice["grade_saved/handed_over"]
     rows.append((f"grade + atomic save of practice.json, GUI thread: grade, format, hand-over to the writer; "
                  f"both directions of every card and a year of 30 grades a day ({grade['label']}), median",

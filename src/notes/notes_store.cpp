@@ -36,7 +36,13 @@ Notes read_notes(DataFile& file) {
 std::string format_notes(const Notes& notes) {
     if (notes.empty())
         return "{\n  \"notes\": {}\n}";
-    std::string out = "{\n  \"notes\": {";
+    // Sized once: growing a text of hundreds of kilobytes step by step copies it over and over.
+    std::size_t size = 32;
+    for (const auto& [key, note] : notes)
+        size += key.size() + note.size() + 16;
+    std::string out;
+    out.reserve(size + size / 8); // room for escapes
+    out += "{\n  \"notes\": {";
     bool first = true;
     for (const auto& [key, note] : notes) {
         out += first ? "\n    " : ",\n    ";

@@ -17,6 +17,7 @@
 
 #include "app/factory.h"
 #include "app/file_writes.h"
+#include "app/heap_policy.h"
 #include "app/pacing.h"
 #include "assets/assets.h"
 #include "data/catalog.h"
@@ -190,18 +191,6 @@ bool open_window(PendingIcon& icon, Window& window, std::string& error) {
         return false;
     }
     return show_window(*made, window, error);
-}
-
-// Start-up allocates in bursts, one after the other: the preparation thread's scratch
-// for the fonts (FreeType's glyph buffers in pieces of 256 KiB, the atlas's input) is
-// freed as the fonts are baked, and then the GUI thread allocates as much again for
-// the GL driver's shader compiler. Faulting fresh pages in is most of what those
-// bursts cost. With one arena for every thread, and blocks under 4 MiB taken from it
-// rather than mapped on their own, the GUI thread reuses the pages the preparation
-// thread freed. Set before any other thread exists.
-void share_freed_memory_between_threads() {
-    ::mallopt(M_ARENA_MAX, 1);
-    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 } // namespace

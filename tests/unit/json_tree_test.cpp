@@ -1,6 +1,8 @@
 // The strict JSON tree and the record-field rules shared by every reader.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "json/json_tree.h"
 #include "json/json_write.h"
 
@@ -186,6 +188,39 @@ TEST(JsonWrite, EscapesOnlyWhatJsonRequires) {
     const auto back = parse_json(out);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->text, "Dijo \"¿qué?\"\n\\ \t\x01\x1f\x7f ñ");
+}
+
+// Long runs are looked through eight bytes at a time: every character that needs an
+// escape is found at every place in a run, and no other character is escaped.
+TEST(JsonWrite, FindsEachEscapeWhereverItStandsInALongRun) {
+    const std::string run = "Se dice así, «canción» ñ 😀 x"; // beyond ASCII, as notes are
+    const auto escape_of = [](char c) -> std::string {
+        switch (c) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\n': return "\\n";
+        case '\t': return "\\t";
+        case '\r': return "\\r";
+        case '\b': return "\\b";
+        case '\f': return "\\f";
+        }
+        if (static_cast<unsigned char>(c) >= 0x20)
+            return std::string(1, c);
+        char code[8];
+        std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+        return code;
+    };
+    for (int byte = 0; byte < 128; ++byte) {
+        const char c = static_cast<char>(byte);
+        for (std::size_t at = 0; at <= run.size(); ++at) {
+            if (at < run.size() && (static_cast<unsigned char>(run[at]) & 0xC0) == 0x80)
+                continue; // inside a character
+            std::string out;
+            append_json_string(out, run.substr(0, at) + c + run.substr(at));
+            EXPECT_EQ(out, "\"" + run.substr(0, at) + escape_of(c) + run.substr(at) + "\"")
+                << byte << " at " << at;
+        }
+    }
 }
 
 } // namespace
