@@ -188,6 +188,14 @@ TEST(NormalLayout, TypingASearchRebuildsTheSelectionInCatalogOrder) {
     EXPECT_EQ(screen.drawn_text(screen.control("search_field"), 17), "TRe");
 }
 
+// Characters beyond 16 bits reach the search whole: no placeholder, no NUL.
+TEST(Layouts, TheSearchKeepsEveryCharacterTyped) {
+    Screen screen(1600, 900, numbers());
+    screen.type_search("a😀 𝄞 é");
+    EXPECT_EQ(screen.app.search_text, "a😀 𝄞 é");
+    EXPECT_TRUE(screen.app.filtered.empty()) << "no phrase holds them";
+}
+
 // Escape never takes back a typed search: the normal layout ignores it, full-screen
 // only leaves the mode.
 TEST(Layouts, EscapeKeepsTheTypedSearch) {
