@@ -16,6 +16,7 @@
 #include "notes/notes_store.h"
 #include "settings/settings.h"
 #include "settings/speech_options.h"
+#include "settings/study_options.h"
 #include "speech/speech_types.h"
 
 namespace dravelo {
@@ -29,9 +30,17 @@ struct SearchKey {
     std::string english;
 };
 
+// A card of the selection by its place and its text, which together tell it from a
+// card of the same text elsewhere and from another card brought to its place.
+struct RevealedCard {
+    std::size_t index = 0;
+    std::string spanish;
+};
+
 struct DraveloApp {
     std::vector<Expression> catalog; // never changed after start-up
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
+    std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
     std::vector<Expression> filtered; // copies of the entries passing the filters, in order
     // What is remembered between runs, among it the levels, the timer and `index`, the
     // position of the card shown in `filtered`.
@@ -60,6 +69,13 @@ struct DraveloApp {
     // A move or a shuffle since the input rules last looked, so Read aloud speaks the card.
     bool card_moved = false;
 
+    // How the browse card and the search serve a learner who tests themselves, in a
+    // file of their own beside the settings.
+    StudyOptions study_options;
+    std::optional<StudyOptions> last_saved_study_options;
+    // The card whose hidden parts the learner revealed; none once another shows.
+    std::optional<RevealedCard> revealed_card;
+
     // Recall practice with its own file; the browse screen's state is untouched by it.
     PracticeMode practice;
 
@@ -70,6 +86,7 @@ struct DraveloApp {
     SavedFile settings_file;
     SavedFile notes_file;
     SavedFile speech_options_file;
+    SavedFile study_options_file;
     Closing closing;
 };
 

@@ -9,6 +9,7 @@
 #include "practice/practice_file.h"
 #include "settings/settings_reader.h"
 #include "settings/speech_options_file.h"
+#include "settings/study_options_file.h"
 
 namespace dravelo {
 
@@ -20,20 +21,24 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     DataFile settings_file{settings_path(app.base_dir)};
     DataFile notes_file{notes_path(app.base_dir)};
     DataFile speech_options_file{speech_options_path(app.base_dir)};
+    DataFile study_options_file{study_options_path(app.base_dir)};
     DataFile practice_file{practice_path(app.base_dir)};
-    for (const DataFile* file : {&settings_file, &notes_file, &speech_options_file, &practice_file})
+    for (const DataFile* file : {&settings_file, &notes_file, &speech_options_file, &study_options_file, &practice_file})
         remove_stale_temporaries(*file);
     app.settings = read_settings(settings_file);
     app.notes = read_notes(notes_file);
     app.speech_options = read_speech_options(speech_options_file);
+    app.study_options = read_study_options(study_options_file);
     app.practice.record = read_practice(practice_file);
     // Each file's writer takes it with what reading found, a file to set aside included.
     app.settings_file = saved_file(std::move(settings_file), file_written);
     app.notes_file = saved_file(std::move(notes_file), file_written);
     app.speech_options_file = saved_file(std::move(speech_options_file), file_written);
+    app.study_options_file = saved_file(std::move(study_options_file), file_written);
     app.practice.file = saved_file(std::move(practice_file), file_written);
     // Written only once an option changes: a run that never touches them leaves no file.
     app.last_saved_speech_options = app.speech_options;
+    app.last_saved_study_options = app.study_options;
     app.settings.auto_scroll_interval = limit_interval(app.settings.auto_scroll_interval);
 
     // The saved position is limited against the selection of the saved levels.

@@ -8,6 +8,7 @@
 #include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "settings/speech_options_file.h"
+#include "settings/study_options_file.h"
 
 namespace dravelo {
 namespace {
@@ -26,6 +27,8 @@ std::vector<FileText> every_file(DraveloApp& app) {
          [](const DraveloApp& a) { return format_settings(a.settings); }},
         {FileKind::speech_options, &app.speech_options_file,
          [](const DraveloApp& a) { return format_speech_options(a.speech_options); }},
+        {FileKind::study_options, &app.study_options_file,
+         [](const DraveloApp& a) { return format_study_options(a.study_options); }},
         {FileKind::practice, &app.practice.file,
          [](const DraveloApp& a) { return format_practice(a.practice.record); }},
     };
@@ -54,6 +57,10 @@ void write_changed_files(DraveloApp& app) {
     if (app.last_saved_speech_options != app.speech_options) {
         app.last_saved_speech_options = app.speech_options;
         save(app.speech_options_file, format_speech_options(app.speech_options));
+    }
+    if (app.last_saved_study_options != app.study_options) {
+        app.last_saved_study_options = app.study_options;
+        save(app.study_options_file, format_study_options(app.study_options));
     }
     for (const FileText& file : every_file(app))
         take_outcome(*file.file);

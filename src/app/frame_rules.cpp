@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/selection.h"
+#include "app/self_test.h"
 #include "app/speech_requests.h"
 #include "app/state_changes.h"
 
@@ -21,6 +22,8 @@ void handle_keys(DraveloApp& app, const FrameInput& input) {
         shuffle_cards(app);
     if (input.keys.p)
         speak_current_card(app); // the card the other keys left
+    if (input.keys.space && app.study_options.self_test)
+        reveal_card(app);
 }
 
 void handle_drag(DraveloApp& app, const FrameInput& input) {
@@ -97,6 +100,7 @@ void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     // An automatic step fades in from this very frame; drawn at full opacity first,
     // the new card would flash until the next frame (100 ms later at the idle pace).
     notice_card_change(app, now);
+    forget_revealed_card(app);
     read_moved_card_aloud(app);
 }
 

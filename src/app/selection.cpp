@@ -23,6 +23,28 @@ void make_search_keys(DraveloApp& app) {
         app.search_keys.push_back({to_lower(expression.spanish), to_lower(expression.english)});
 }
 
+// The search as it is compared: trimmed and lower-cased, and, when accents are to be
+// ignored and the learner typed none, without the marks of the texts it is compared
+// with ("cafe" finds "café"; "café" still finds only "café").
+struct Query {
+    std::string text;
+    const std::vector<SearchKey>* keys;
+};
+
+Query search_query(DraveloApp& app) {
+    make_search_keys(app);
+    std::string text = to_lower(trim(app.search_text));
+    if (!app.study_options.ignore_accents || without_marks(text) != text)
+        return {std::move(text), &app.search_keys};
+    if (app.plain_search_keys.size() != app.search_keys.size()) {
+        app.plain_search_keys.clear();
+        app.plain_search_keys.reserve(app.search_keys.size());
+        for (const SearchKey& key : app.search_keys)
+            app.plain_search_keys.push_back({without_marks(key.spanish), without_marks(key.english)});
+    }
+    return {std::move(text), &app.plain_search_keys};
+}
+
 std::mt19937_64& random_generator() {
     // Seeded from the operating system once per thread, so orders never repeat across runs.
     thread_local std::mt19937_64 generator{[] {
@@ -33,23 +55,21 @@ std::mt19937_64& random_generator() {
     return generator;
 }
 
-// The levels, the category and the search; `query` is the search text trimmed and
-// lower-cased, and the search keys are made.
-bool passes_filters(const DraveloApp& app, std::size_t position, std::string_view query) {
+// The levels, the category and the search.
+bool passes_filters(const DraveloApp& app, std::size_t position, const Query& query) {
     const Expression& expression = app.catalog[position];
     if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
                   expression.level) == app.settings.active_levels.end())
         return false;
     if (app.selected_category && expression.category != *app.selected_category)
         return false;
-    return query.empty() || matches_search(app.search_keys[position], query);
+    return query.text.empty() || matches_search((*query.keys)[position], query.text);
 }
 
 } // namespace
 
 std::vector<Expression> selection_in_catalog_order(DraveloApp& app) {
-    const std::string query = to_lower(trim(app.search_text));
-    make_search_keys(app);
+    const Query query = search_query(app);
     std::vector<Expression> selection;
     for (std::size_t i = 0; i < app.catalog.size(); ++i)
         if (passes_filters(app, i, query))
@@ -58,8 +78,7 @@ std::vector<Expression> selection_in_catalog_order(DraveloApp& app) {
 }
 
 void apply_filter(DraveloApp& app) {
-    const std::string query = to_lower(trim(app.search_text));
-    make_search_keys(app);
+    const Query query = search_query(app);
     // Copies are assigned over the previous selection's entries, whose strings keep
     // their storage: typing refilters the same few hundred entries without allocating.
     std::size_t count = 0;

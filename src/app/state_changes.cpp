@@ -1,6 +1,9 @@
 // Mode changes shared by the controls.
 #include "app/state_changes.h"
 
+#include "app/selection.h"
+#include "text/unicode.h"
+
 namespace dravelo {
 
 void set_fullscreen(DraveloApp& app, bool fullscreen) {
@@ -11,6 +14,17 @@ void set_auto_scroll(DraveloApp& app, bool on) {
     app.settings.auto_scroll = on;
     if (on)
         app.last_auto_advance = app.frame_time;
+}
+
+void set_ignore_accents(DraveloApp& app, bool on) {
+    app.study_options.ignore_accents = on;
+    if (!trim(app.search_text).empty())
+        apply_filter(app);
+}
+
+void clear_search(DraveloApp& app) {
+    app.search_text.clear();
+    apply_filter(app);
 }
 
 } // namespace dravelo

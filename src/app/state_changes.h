@@ -12,4 +12,11 @@ void set_fullscreen(DraveloApp& app, bool fullscreen);
 // interval later rather than at once when the last step was long ago.
 void set_auto_scroll(DraveloApp& app, bool on);
 
+// Whether a search typed without accents finds text with them; a search under way
+// is run again.
+void set_ignore_accents(DraveloApp& app, bool on);
+
+// Empties the search field and selects again without it.
+void clear_search(DraveloApp& app);
+
 } // namespace dravelo

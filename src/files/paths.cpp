@@ -19,8 +19,10 @@ constexpr const char* settings_name = "settings.json";
 constexpr const char* notes_name = "comments.json";
 constexpr const char* speech_options_name = "speech.json";
 constexpr const char* practice_name = "practice.json";
+constexpr const char* study_options_name = "study.json";
 // The files the program keeps, all but the exports.
-constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name, practice_name};
+constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name, practice_name,
+                                          study_options_name};
 
 std::optional<std::filesystem::path>
 in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* name) {
@@ -128,6 +130,11 @@ notes_path(const std::optional<std::filesystem::path>& base_dir) {
 std::optional<std::filesystem::path>
 speech_options_path(const std::optional<std::filesystem::path>& base_dir) {
     return in_base_dir(base_dir, speech_options_name);
+}
+
+std::optional<std::filesystem::path>
+study_options_path(const std::optional<std::filesystem::path>& base_dir) {
+    return in_base_dir(base_dir, study_options_name);
 }
 
 std::optional<std::filesystem::path>

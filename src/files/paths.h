@@ -46,6 +46,10 @@ notes_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
 speech_options_path(const std::optional<std::filesystem::path>& base_dir);
 
+// study.json, the study options, kept apart so settings.json keeps its format.
+std::optional<std::filesystem::path>
+study_options_path(const std::optional<std::filesystem::path>& base_dir);
+
 // practice.json, the memory of every card practised and the log of grades.
 std::optional<std::filesystem::path>
 practice_path(const std::optional<std::filesystem::path>& base_dir);

@@ -38,6 +38,12 @@ std::string speech_options_not_saved_message(UILanguage language, WriteFailure f
            failure_reason(language, failure);
 }
 
+std::string study_options_not_saved_message(UILanguage language, WriteFailure failure) {
+    return std::string(language == UILanguage::Spanish ? "Opciones de estudio no guardadas: "
+                                                       : "Study options not saved: ") +
+           failure_reason(language, failure);
+}
+
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Práctica no guardada: " : "Practice not saved: ") +
            failure_reason(language, failure);
@@ -52,6 +58,8 @@ std::string file_name_for_people(UILanguage language, FileKind kind) {
         return spanish ? "Ajustes" : "Settings";
     case FileKind::speech_options:
         return spanish ? "Opciones de voz" : "Speech options";
+    case FileKind::study_options:
+        return spanish ? "Opciones de estudio" : "Study options";
     case FileKind::practice:
         break;
     }

@@ -18,6 +18,9 @@ std::string settings_not_saved_message(UILanguage language, WriteFailure failure
 // "Speech options not saved: permission denied", shown below them in the side panel.
 std::string speech_options_not_saved_message(UILanguage language, WriteFailure failure);
 
+// "Study options not saved: permission denied", shown with the settings' warning.
+std::string study_options_not_saved_message(UILanguage language, WriteFailure failure);
+
 // "Practice not saved: permission denied", shown on the practice screen.
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure);
 

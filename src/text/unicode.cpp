@@ -92,6 +92,29 @@ std::string to_lower(std::string_view text) {
     return out;
 }
 
+std::string without_marks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const DecodedCharacter d = decode_character(text, at);
+        utf8proc_int32_t parts[8];
+        utf8proc_int32_t boundary = UTF8PROC_BOUNDCLASS_START;
+        const utf8proc_ssize_t count =
+            d.code_point < 0 ? -1
+                             : utf8proc_decompose_char(d.code_point, parts, 8,
+                                                       static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE |
+                                                                                      UTF8PROC_STRIPMARK),
+                                                       &boundary);
+        if (count < 0 || count > 8)
+            out.append(text, at, d.length);
+        else
+            for (utf8proc_ssize_t i = 0; i < count; ++i)
+                append_utf8(out, static_cast<char32_t>(parts[i]));
+        at += d.length;
+    }
+    return out;
+}
+
 std::size_t count_code_points(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); at += decode_character(text, at).length)

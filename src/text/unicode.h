@@ -32,6 +32,10 @@ std::string_view trim(std::string_view text);
 // Full lower-case mapping of every character; invalid bytes are kept as they are.
 std::string to_lower(std::string_view text);
 
+// Every character without its accents and other marks: "mañana" → "manana",
+// "¿Qué?" → "¿Que?"; invalid bytes are kept as they are.
+std::string without_marks(std::string_view text);
+
 std::size_t count_code_points(std::string_view text);
 
 // The first `limit` code points of `text` (all of it when it is shorter).

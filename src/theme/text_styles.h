@@ -43,6 +43,7 @@ inline constexpr TextStyle normal_empty_message{FontStyle::regular, 16};
 inline constexpr TextStyle fullscreen_empty_message{FontStyle::regular, 18};
 
 // The card.
+inline constexpr TextStyle placeholder_caption{FontStyle::regular, 13}; // "Show", for a hidden part
 inline constexpr TextStyle level_badge{FontStyle::regular, 18};
 inline constexpr TextStyle card_category{FontStyle::regular, 18};
 inline constexpr TextStyle card_position{FontStyle::regular, 17};
@@ -97,6 +98,7 @@ inline constexpr TextStyle all[] = {
     interval_caption,
     normal_empty_message,
     fullscreen_empty_message,
+    placeholder_caption,
     level_badge,
     card_category,
     card_position,

@@ -9,6 +9,8 @@
 
 #include "labels/save_warnings.h"
 #include "labels/speech_labels.h"
+#include "labels/study_labels.h"
+#include "app/self_test.h"
 #include "notes/notes_store.h"
 #include "text/unicode.h"
 #include "theme/text_styles.h"
@@ -78,10 +80,21 @@ float line_height(TextStyle style) {
     return text_size("A", style).y;
 }
 
+// In place of a part the learner hides to test themselves: a click reveals the card.
+void draw_placeholder(DraveloApp& app, std::string_view name, WindowShell& shell) {
+    const StudyLabels study = study_labels_for(app.settings.ui_language);
+    const ButtonContent content{.text = study.show, .text_style = text_styles::placeholder_caption};
+    if (button(shell, name, content, button_size(content)))
+        reveal_card(app);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%.*s", static_cast<int>(study.show_hint.size()), study.show_hint.data());
+    note_item(shell, name);
+}
+
 // Each box as specified, sized by its sentences; the speaker button sits outside it
 // on the right, level with the Spanish sentence, so the box is what it always was.
 void draw_examples(DraveloApp& app, const Expression& expression, const Labels& labels,
-                   const SpeechLabels& speech, WindowShell& shell) {
+                   const SpeechLabels& speech, WindowShell& shell, const CardView& view) {
     if (expression.examples.empty())
         return; // neither the separator nor the heading
     space_down(28);
@@ -102,7 +115,10 @@ void draw_examples(DraveloApp& app, const Expression& expression, const Labels& 
         const float sentence_top = ImGui::GetCursorScreenPos().y;
         wrapped_label(example.spanish, text_styles::example_spanish, palette::text_soft);
         space_down(2);
-        wrapped_label(example.english, text_styles::example_english, palette::text_tertiary);
+        if (view.examples_english)
+            wrapped_label(example.english, text_styles::example_english, palette::text_tertiary);
+        else if (view.placeholders)
+            draw_placeholder(app, "show_example_english_" + std::to_string(i + 1), shell);
         end_box(box);
         const std::string id = "example_speaker_" + std::to_string(i + 1);
         const SpeakerButton speaker{id, example_speaker, example.spanish, speech.listen_example};
@@ -200,6 +216,8 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
         if (view.transcription)
             wrapped_label("/" + expression.transcription + "/", text_styles::card_transcription,
                           palette::text_secondary);
+        else if (view.placeholders)
+            draw_placeholder(app, "show_transcription", shell);
         space_down(24);
         ImGui::Separator();
         space_down(24);
@@ -207,9 +225,11 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     if (view.translation) {
         wrapped_label(expression.english, view.translation_style, palette::text_soft);
         note_item(shell, "card_translation");
+    } else if (view.placeholders) {
+        draw_placeholder(app, "show_translation", shell);
     }
     if (view.examples_and_note) {
-        draw_examples(app, expression, labels, speech, shell);
+        draw_examples(app, expression, labels, speech, shell, view);
         space_down(16);
         draw_note_box(app, expression, labels, shell);
     }
@@ -223,9 +243,17 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
 } // namespace
 
 CardView browse_view(const DraveloApp& app) {
-    return {.corner = position_text(app.settings.index, app.filtered.size()),
-            .transcription = app.settings.show_transcription,
-            .translation = app.settings.show_translation};
+    CardView view{.corner = position_text(app.settings.index, app.filtered.size()),
+                  .transcription = app.settings.show_transcription,
+                  .translation = app.settings.show_translation};
+    if (app.study_options.self_test) {
+        // The examples' English gives the translation away: it follows the switch too.
+        view.examples_english = view.translation;
+        view.placeholders = true;
+        if (card_revealed(app))
+            view.transcription = view.translation = view.examples_english = true;
+    }
+    return view;
 }
 
 void draw_card(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,

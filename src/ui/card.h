@@ -22,6 +22,9 @@ struct CardView {
     bool translation = true;
     TextStyle translation_style = text_styles::card_translation;
     bool examples_and_note = true;
+    bool examples_english = true; // the English sentence of each example pair
+    // A hidden part shows a "Show" placeholder in its place, which reveals the card.
+    bool placeholders = false;
 };
 
 // What the browse screens show of the current card.

@@ -21,7 +21,8 @@ void warning_line(const std::string& message, const char* name, WindowShell& she
 void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
     const std::optional<WriteFailure>& settings = app.settings_file.failure;
     const std::optional<WriteFailure>& speech = app.speech_options_file.failure;
-    if (!settings && !speech)
+    const std::optional<WriteFailure>& study = app.study_options_file.failure;
+    if (!settings && !speech && !study)
         return;
     const UILanguage language = app.settings.ui_language;
     Box box;
@@ -37,6 +38,8 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
         warning_line(settings_not_saved_message(language, *settings), "settings_not_saved", shell);
     if (speech)
         warning_line(speech_options_not_saved_message(language, *speech), "speech_options_not_saved", shell);
+    if (study)
+        warning_line(study_options_not_saved_message(language, *study), "study_options_not_saved", shell);
     end_box(box);
     note_item(shell, "save_bar");
     space_down(12);

@@ -6,7 +6,7 @@
 
 namespace dravelo {
 
-// One line for each of the settings and the listening options whose last save failed,
+// One line for each of the settings, the listening and the study options whose last save failed,
 // in a box across the area; nothing when both are saved. The side panel scrolls, and
 // its foot is out of sight at the window's usual size: here the eye finds it.
 void draw_save_bar(const DraveloApp& app, WindowShell& shell);

@@ -12,6 +12,7 @@
 #include "app/selection.h"
 #include "app/state_changes.h"
 #include "labels/speech_labels.h"
+#include "labels/study_labels.h"
 #include "notes/notes_export.h"
 #include "settings/settings.h"
 #include "text/unicode.h"
@@ -117,6 +118,19 @@ void draw_speech_options(DraveloApp& app, WindowShell& shell) {
     draw_option(speech.read_aloud, app.speech_options.read_aloud, "read_aloud_toggle", shell);
 }
 
+// After the listening options, so that everything above keeps its place.
+void draw_study_options(DraveloApp& app, WindowShell& shell) {
+    const StudyLabels study = study_labels_for(app.settings.ui_language);
+    section_break();
+    section_heading(study.heading, "study_heading", shell);
+    space_down(8);
+    draw_option(study.self_test, app.study_options.self_test, "self_test_toggle", shell);
+    space_down(8);
+    if (bool on = app.study_options.ignore_accents; checkbox(study.ignore_accents, on))
+        set_ignore_accents(app, on);
+    note_item(shell, "ignore_accents_toggle");
+}
+
 void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     section_heading(labels.language_heading, "language_heading", shell);
     space_down(8);
@@ -155,6 +169,7 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     space_down(8);
     draw_export(app, labels, shell);
     draw_speech_options(app, shell);
+    draw_study_options(app, shell);
 }
 
 } // namespace

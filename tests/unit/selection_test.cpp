@@ -73,6 +73,34 @@ TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
     }
 }
 
+// With the option on, a search typed without accents finds text with them; one typed
+// with them finds what it finds without the option.
+TEST(ApplyFilter, IgnoringAccentsFindsAccentedTextFromAPlainSearch) {
+    struct Case {
+        const char* search;
+        Texts without_option, with_option;
+    } cases[] = {
+        {"manana", {}, {"Mañana", "Hasta mañana"}},
+        {"MANANA", {}, {"Mañana", "Hasta mañana"}},
+        {"estacion", {}, {"La estación"}},
+        {"mañana", {"Mañana", "Hasta mañana"}, {"Mañana", "Hasta mañana"}},
+        {"estación", {"La estación"}, {"La estación"}},
+        {"hola", {"Hola", "¡Hola a todos!"}, {"Hola", "¡Hola a todos!"}},
+        {"estacíon", {}, {}}, // marks where the text has none: compared as typed
+        {"cortesia", {}, {}}, // the category is still not searched
+    };
+    for (const Case& c : cases)
+        for (const bool ignore_accents : {false, true}) {
+            DraveloApp app = app_with_catalog();
+            app.study_options.ignore_accents = ignore_accents;
+            app.search_text = c.search;
+            apply_filter(app);
+            EXPECT_EQ(spanish_of(app.filtered), ignore_accents ? c.with_option : c.without_option)
+                << c.search << (ignore_accents ? " ignoring accents" : "");
+            EXPECT_EQ(spanish_of(selection_in_catalog_order(app)), spanish_of(app.filtered)) << c.search;
+        }
+}
+
 TEST(ApplyFilter, CopiesEntriesAndLeavesLastIndexAlone) {
     DraveloApp app = app_with_catalog();
     app.last_index = 4;

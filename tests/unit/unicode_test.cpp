@@ -39,6 +39,23 @@ TEST(Unicode, LowerCaseMapsEveryCharacter) {
         EXPECT_EQ(to_lower(c.input), c.expected) << "input: " << c.input;
 }
 
+TEST(Unicode, MarksAreTakenOffTheirLetters) {
+    struct Case {
+        std::string_view input, expected;
+    } cases[] = {
+        {"mañana", "manana"},
+        {"¿Qué tal? Él está aquí", "¿Que tal? El esta aqui"}, // the inverted marks are punctuation
+        {"pingüino ÁÉÍÓÚÑ", "pinguino AEIOUN"},
+        {"café", "cafe"}, // a separate combining accent
+        {"ça façade", "ca facade"},
+        {"plain text 123", "plain text 123"},
+        {"😀 ok", "😀 ok"},
+        {"bad\xFF" "byté", "bad\xFF" "byte"}, // invalid bytes pass through
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(without_marks(c.input), c.expected) << "input: " << c.input;
+}
+
 TEST(Unicode, CountsAndCutsByCodePoint) {
     EXPECT_EQ(count_code_points(""), 0u);
     EXPECT_EQ(count_code_points("abc"), 3u);
