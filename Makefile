@@ -48,9 +48,16 @@ PREFIX ?= /usr/local
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
+# Built as Debian builds its own programs, with the hardening flags of dpkg-buildflags,
+# and dated by the last commit, so that two builds of one commit give the same bytes.
+BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: setup
-	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-	@cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)" > /dev/null
+	@epoch=$$(git log -1 --format=%ct 2>/dev/null); \
+	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
+	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
 # Knowing the package's folder, the checks test the package too. The benchmarks are
 # built with them, so that they keep compiling between runs of `make bench`.

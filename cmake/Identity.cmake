@@ -6,6 +6,9 @@ set(DRAVELO_APP_ID io.github.dravelo.Dravelo)
 # The day the project's version was released.
 set(DRAVELO_RELEASE_DATE 2026-12-15)
 set(DRAVELO_DEVELOPERS "The Dravelo developers")
+# Who answers for the Debian package; whoever publishes it sets an address that is read.
+set(DRAVELO_MAINTAINER "${DRAVELO_DEVELOPERS} <dravelo@users.noreply.github.com>" CACHE STRING
+    "The package's maintainer, as \"Name <address>\"")
 
 set(DRAVELO_SUMMARY_ES "Estudia frases cotidianas en español con tarjetas")
 # Wrapped for the package's control file, where a line stays under 80 characters.

@@ -29,4 +29,23 @@ foreach(side 16 24 32 48 64 128 256 512)
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dravelo RENAME copyright)
+# The licences of all the binary carries, the changelog and the manual page, the last
+# two compressed as Debian keeps them, without a name or date in the header so that
+# two builds give the same bytes.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/dravelo)
+install(FILES packaging/copyright DESTINATION ${doc_dir})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dravelo)
+configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+set(changelog_gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+set(manual_gz ${CMAKE_BINARY_DIR}/packaging/dravelo.1.gz)
+add_custom_command(OUTPUT ${changelog_gz}
+                   COMMAND sh -c "gzip -9n -c packaging/changelog > packaging/changelog.gz"
+                   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
+                   WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+add_custom_command(OUTPUT ${manual_gz}
+                   COMMAND sh -c "gzip -9n -c '${CMAKE_SOURCE_DIR}/packaging/dravelo.1' > packaging/dravelo.1.gz"
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/dravelo.1
+                   WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+add_custom_target(compressed_documents ALL DEPENDS ${changelog_gz} ${manual_gz})
+install(FILES ${changelog_gz} DESTINATION ${doc_dir})
+install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -14,7 +14,7 @@ PACKAGES="
   fonts-inter fonts-symbola
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils xsel imagemagick openbox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian devscripts
 "
 
 SUDO=""

@@ -17,6 +17,9 @@ def installed_files(app_id):
         f"share/metainfo/{app_id}.metainfo.xml": None,
         f"share/icons/hicolor/scalable/apps/{app_id}.svg": None,
         "share/doc/dravelo/copyright": None,
+        "share/doc/dravelo/changelog.gz": None,
+        "share/man/man1/dravelo.1.gz": None,
+        "share/lintian/overrides/dravelo": None,
     }
     for side in ICON_SIDES:
         files[f"share/icons/hicolor/{side}x{side}/apps/{app_id}.png"] = side

@@ -1,5 +1,6 @@
 """The Debian package that `make package` builds: its control fields, dependencies and files."""
 
+import os
 import re
 import shutil
 import subprocess
@@ -73,6 +74,37 @@ class DebianPackage(unittest.TestCase):
         expected = {f"./usr/{path}": ("-rwxr-xr-x" if path.startswith("bin/") else "-rw-r--r--", "root/root")
                     for path in installed_files(self.app_id)}
         self.assertEqual(listing, expected)
+
+    def test_lintian_finds_neither_an_error_nor_a_warning(self):
+        report = subprocess.run(["lintian", "--pedantic", "--display-info", self.package],
+                                capture_output=True, text=True, timeout=5 * TIMEOUT)
+        tags = [line for line in report.stdout.splitlines() if re.match(r"[EWIPX]: ", line)]
+        self.assertEqual([line for line in tags if line[0] in "EW"], [], report.stdout)
+        self.assertEqual(tags, [], "a remark to explain or mend")
+
+    def test_the_program_is_hardened(self):
+        work = Path(tempfile.mkdtemp(prefix="dravelo-package-"))
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        run("dpkg-deb", "-x", self.package, str(work))
+        # Its exit status counts checks that Debian 12's own flags do not ask for either.
+        report = subprocess.run(["hardening-check", str(work / "usr" / "bin" / "dravelo")], capture_output=True,
+                                text=True, timeout=TIMEOUT).stdout
+        for feature in ("Position Independent Executable", "Stack protected", "Fortify Source functions",
+                        "Read-only relocations", "Immediate binding"):
+            with self.subTest(feature):
+                self.assertRegex(report, rf"{feature}: yes")
+
+    def test_packing_again_gives_the_same_bytes(self):
+        """Dated by the last commit, the package's files and its archive do not depend on
+        when it was made."""
+        build = Path(self.package).parent
+        work = Path(tempfile.mkdtemp(prefix="dravelo-package-"))
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        epoch = run("git", "-C", str(build), "log", "-1", "--format=%ct").strip()
+        subprocess.run(["cpack", "-G", "DEB", "-B", str(work)], cwd=build, check=True, capture_output=True,
+                       env={**os.environ, "SOURCE_DATE_EPOCH": epoch}, timeout=5 * TIMEOUT)
+        again = work / Path(self.package).name
+        self.assertEqual(again.read_bytes(), Path(self.package).read_bytes())
 
 
 if __name__ == "__main__":
