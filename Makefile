@@ -49,11 +49,12 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # Built as Debian builds its own programs, with the hardening flags of dpkg-buildflags,
-# and dated by the last commit, so that two builds of one commit give the same bytes.
+# and dated by the last commit, so that two builds of one commit give the same bytes;
+# the build folder's path, like the checkout's, is left out of what the compiler records.
 BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: setup
 	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS) -ffile-prefix-map=$(abspath $(PACKAGE_DIR))=build" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)" > /dev/null
 	@epoch=$$(git log -1 --format=%ct 2>/dev/null); \
 	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
