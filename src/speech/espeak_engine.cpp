@@ -7,6 +7,8 @@
 
 #include <espeak-ng/espeak_ng.h>
 
+#include "speech/spoken_text.h"
+
 namespace dravelo {
 namespace {
 
@@ -64,11 +66,13 @@ int EspeakEngine::sample_rate() const {
 }
 
 void EspeakEngine::synthesize(std::string_view text, bool slow, const SampleSink& take) {
+    // A voice element of the last text may have left the engine in its voice.
+    espeak_ng_SetVoiceByName(spanish_voice);
     espeak_ng_SetParameter(espeakRATE, slow ? slow_words_per_minute : normal_words_per_minute, 0);
-    const std::string terminated(text); // the engine reads up to the terminating zero
+    const std::string markup = spoken_markup(text); // read up to its terminating zero
     SampleSink user_data = take;
-    espeak_ng_Synthesize(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
-                         espeakCHARS_UTF8, nullptr, &user_data);
+    espeak_ng_Synthesize(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8 | espeakSSML, nullptr, &user_data);
 }
 
 } // namespace dravelo
