@@ -2,6 +2,7 @@
 // milliseconds; each piece goes on at once.
 #include "speech/espeak_engine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -70,7 +71,19 @@ void EspeakEngine::synthesize(std::string_view text, bool slow, const SampleSink
     espeak_ng_SetVoiceByName(spanish_voice);
     espeak_ng_SetParameter(espeakRATE, slow ? slow_words_per_minute : normal_words_per_minute, 0);
     const std::string markup = spoken_markup(text); // read up to its terminating zero
-    SampleSink user_data = take;
+    // The silence the engine puts before the first sound would only delay it.
+    bool sounding = false;
+    SampleSink user_data = [&](std::span<const std::int16_t> samples) {
+        if (!sounding) {
+            const auto sound = std::find_if(samples.begin(), samples.end(),
+                                            [](std::int16_t sample) { return sample != 0; });
+            if (sound == samples.end())
+                return true;
+            samples = samples.subspan(static_cast<std::size_t>(sound - samples.begin()));
+            sounding = true;
+        }
+        return take(samples);
+    };
     espeak_ng_Synthesize(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0,
                          espeakCHARS_UTF8 | espeakSSML, nullptr, &user_data);
 }

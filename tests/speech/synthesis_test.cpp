@@ -213,5 +213,13 @@ TEST_F(Synthesis, AlternativesHaveAPauseBetweenThem) {
     EXPECT_LT(longest_pause(say("Encantado Encantada")), 0.1);
 }
 
+TEST_F(Synthesis, TheFirstSampleIsSoundNotTheEnginesSilenceBeforeIt) {
+    for (const std::string text : {"Perdón", "Buenos días", "¿Dónde está la estación de tren?"}) {
+        const Sound sound = say(text);
+        ASSERT_FALSE(sound.samples.empty()) << text;
+        EXPECT_NE(sound.samples.front(), 0) << text;
+    }
+}
+
 } // namespace
 } // namespace dravelo
