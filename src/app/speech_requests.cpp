@@ -15,7 +15,7 @@ void speak_current_card(DraveloApp& app) {
 }
 
 bool shown_card_changed(DraveloApp& app) {
-    // A phrase names its card: the catalog holds each phrase once.
+    // The phrase tells the cards apart, as it does for the notes and practice.
     const std::string_view shown =
         app.filtered.empty() ? std::string_view() : app.filtered[app.settings.index].spanish;
     if (app.card_at_frame_end == shown)
