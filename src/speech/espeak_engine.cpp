@@ -49,10 +49,6 @@ std::optional<SpeechFailure> EspeakEngine::start() {
         return SpeechFailure{problem, "espeak-ng: " + status_text(status)};
     }
     started_ = true;
-    if (const espeak_ng_STATUS output =
-            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-        output != ENS_OK)
-        return SpeechFailure{SpeechProblem::engine_failed, "espeak-ng: " + status_text(output)};
     if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK)
         return SpeechFailure{SpeechProblem::voice_missing, std::string("espeak-ng voice ") +
                                                                spanish_voice + ": " +
@@ -67,6 +63,14 @@ int EspeakEngine::sample_rate() const {
 }
 
 void EspeakEngine::synthesize(std::string_view text, bool slow, const SampleSink& take) {
+    // Setting the output up also makes an audio device of the engine's own, unused
+    // here, which reaches for the sound server and writes in the home folder: not
+    // before speech is first asked for. It fails only short of memory.
+    if (!output_started_) {
+        if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+            return;
+        output_started_ = true;
+    }
     // A voice element of the last text may have left the engine in its voice.
     espeak_ng_SetVoiceByName(spanish_voice);
     espeak_ng_SetParameter(espeakRATE, slow ? slow_words_per_minute : normal_words_per_minute, 0);

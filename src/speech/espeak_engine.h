@@ -30,6 +30,7 @@ class EspeakEngine : public SpeechEngine {
   private:
     std::optional<std::string> data_folder_;
     bool started_ = false;
+    bool output_started_ = false;
     int sample_rate_ = 0;
 };
 
