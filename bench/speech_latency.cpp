@@ -89,13 +89,14 @@ int main(int argc, char** argv) {
     dravelo::testing::Harness frames;
     DraveloApp app = create_app(load_embedded_catalog(), std::nullopt);
     FirstSound first;
-    SpeechPlayer player(std::make_unique<EspeakEngine>(),
-                        std::make_unique<SdlAudioSink>(
-                            [&first](std::span<const std::int16_t> samples) { first.take(samples); }),
-                        [](const SpeechFailure& failure) {
-                            std::fprintf(stderr, "speech failed: %s\n", failure.detail.c_str());
-                            std::exit(1);
-                        });
+    SpeechPlayer player(
+        std::make_unique<EspeakEngine>(),
+        std::make_unique<SdlAudioSink>(
+            [&first](std::span<const std::int16_t> samples) { first.take(samples); }),
+        [](const SpeechFailure& failure) {
+            std::fprintf(stderr, "speech failed: %s\n", failure.detail.c_str());
+            std::exit(1);
+        });
     for (int i = 0; i < 3; ++i)
         frames.frame(app, {}, player);
 

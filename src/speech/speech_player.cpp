@@ -70,7 +70,9 @@ std::optional<SpeechProblem> SpeechPlayer::problem() const {
 
 void SpeechPlayer::run() {
     std::unique_lock lock(mutex_);
-    const auto has_work = [this] { return pending_ || check_pending_ || stop_pending_ || quitting_; };
+    const auto has_work = [this] {
+        return pending_ || check_pending_ || stop_pending_ || quitting_;
+    };
     for (;;) {
         if (device_open_)
             wake_.wait_until(lock, close_at_, has_work);

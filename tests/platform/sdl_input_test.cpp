@@ -284,10 +284,11 @@ TEST_F(ToolkitFrames, HeldKeysBringTheNextFrameAndCountForShortcutsOnlyOnArrival
 }
 
 TEST_F(ToolkitFrames, AHeldPIsOnePressWhileAHeldArrowStepsOnEveryRepeat) {
-    // Frame by frame, as the keyboard sends them when P, then Right, is held down.
+    // Frame by frame, as the keyboard sends them.
     const std::vector<std::vector<std::string_view>> held = {
-        {"vP"}, {"rP"}, {"rP", "rP"}, {"rP"}, {"^P"}, {"vP"}, {"^P", "vR"}, {"rR"}, {"rR", "rR"}, {"^R"}};
-    std::vector<bool> p, right;
+        {"vP"}, {"rP"}, {"rP", "rP"}, {"rP"}, {"^P"},        // P held down, then let go
+        {"vP"}, {"^P", "vR"}, {"rR"}, {"rR", "rR"}, {"^R"}}; // P tapped, then Right held
+    std::string p, right; // per frame, the key's letter when it counted as pressed
     for (const std::vector<std::string_view>& events : held) {
         for (const std::string_view code : events) {
             SDL_Event event = event_of(code);
@@ -295,11 +296,11 @@ TEST_F(ToolkitFrames, AHeldPIsOnePressWhileAHeldArrowStepsOnEveryRepeat) {
         }
         FrameInput input;
         frame(input);
-        p.push_back(input.keys.p);
-        right.push_back(input.keys.right);
+        p += input.keys.p ? 'P' : '.';
+        right += input.keys.right ? 'R' : '.';
     }
-    EXPECT_EQ(p, (std::vector<bool>{true, false, false, false, false, true, false, false, false, false}));
-    EXPECT_EQ(right, (std::vector<bool>{false, false, false, false, false, false, true, true, true, false}));
+    EXPECT_EQ(p, "P....P....");
+    EXPECT_EQ(right, "......RRR.");
 }
 
 TEST_F(ToolkitFrames, ASecondStartsRequestFromAnotherThreadReachesTheLoopOnceAndNotTheTyping) {

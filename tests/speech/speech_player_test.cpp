@@ -182,8 +182,9 @@ TEST_F(Player, ACheckStartsTheEngineAndClosesTheDeviceItOpened) {
 
     player->speak({"uno"}); // finds the engine started
     ASSERT_TRUE(record.wait_for("play u2"));
-    EXPECT_EQ(record.events_now(), (std::vector<std::string>{"start", "open 16000", "close", "open 16000",
-                                                             "stop", "play u1", "play u2"}));
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "close", "open 16000", "stop",
+                                        "play u1", "play u2"}));
     EXPECT_TRUE(record.failures.empty());
 }
 
@@ -208,7 +209,8 @@ TEST_F(Player, AFailureIsToldOnceWhetherACheckOrARequestFindsItAndLeavesSpeechOf
         record.device_failure = c.engine_fails ? std::nullopt : std::optional(failure);
 
         auto player = make_player();
-        EXPECT_EQ(player->problem(), std::nullopt) << c.name << ": nothing known before it is tried";
+        EXPECT_EQ(player->problem(), std::nullopt)
+            << c.name << ": nothing known before it is tried";
         if (c.checked)
             player->check();
         else
@@ -240,8 +242,9 @@ TEST_F(Player, StopCutsWhatIsHeardAndTheNextRequestIsHeardWhole) {
     ASSERT_TRUE(record.wait_for("play d2"));
     player.reset();
     // The stop and the request may reach the worker together or apart: the same events.
-    EXPECT_EQ(record.events_now(), (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "stop",
-                                                             "stop", "play d1", "play d2", "stop", "close"}));
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "stop", "stop",
+                                        "play d1", "play d2", "stop", "close"}));
 }
 
 TEST_F(Player, TheDeviceClosesOnceQuietAndOpensForTheNextRequest) {

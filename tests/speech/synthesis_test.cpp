@@ -97,8 +97,8 @@ class Synthesis : public ::testing::Test {
     static std::string phonemes_of(const std::string& text, const char* voice = spanish_voice) {
         espeak_ng_SetVoiceByName(voice);
         const std::string phonemes = traced_phonemes([&] {
-            espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                 nullptr, nullptr);
+            espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                 espeakCHARS_UTF8, nullptr, nullptr);
         });
         espeak_ng_SetVoiceByName(spanish_voice);
         return phonemes;
@@ -172,7 +172,8 @@ TEST_F(Synthesis, RespelledWordsSoundAsTheirIntendedReading) {
     };
     for (const Case& c : cases) {
         const std::string intended = phonemes_of(c.intended);
-        ASSERT_NE(phonemes_of(c.text), intended) << c.text << ": the engine reads it well by itself";
+        ASSERT_NE(phonemes_of(c.text), intended)
+            << c.text << ": the engine reads it well by itself";
         EXPECT_EQ(phonemes_said(c.text), intended) << c.text;
     }
 }
@@ -180,7 +181,8 @@ TEST_F(Synthesis, RespelledWordsSoundAsTheirIntendedReading) {
 TEST_F(Synthesis, QuotedEnglishIsSaidInEnglishAndWhatFollowsInSpanish) {
     const std::string said = phonemes_said("¿Cómo se dice «thank you» en español?");
     EXPECT_NE(said.find(phonemes_of("thank you", english_voice)), std::string::npos) << said;
-    EXPECT_EQ(said.find(phonemes_of("thank you")), std::string::npos) << said << ": read as Spanish";
+    EXPECT_EQ(said.find(phonemes_of("thank you")), std::string::npos)
+        << said << ": read as Spanish";
     EXPECT_TRUE(said.ends_with(phonemes_of("español"))) << said;
     EXPECT_EQ(phonemes_said("Hola"), phonemes_of("Hola")) << "the next text is Spanish again";
 }
