@@ -70,17 +70,18 @@ SPEECH_RUNS, SPEECH_PRESSES = 5, 11
 
 
 def speech_figures(binary, runs):
-    """Medians over `runs` processes of the first press of P and of the later ones, and
-    of the memory the first use added. Without a sound system of its own the machine
-    plays through SDL's dummy driver, which takes samples like a real device."""
+    """Medians over `runs` processes of the first press of P after the start-up check
+    and of the later ones, and of the memory the check added. Without a sound system of
+    its own the machine plays through SDL's dummy driver, whose thread calls the audio
+    callback at the pace of a real device."""
     env = dict(os.environ)
     env.setdefault("SDL_AUDIODRIVER", "dummy")
     results = [json.loads(run([binary, SPEECH_PRESSES], env=env, stdout=subprocess.PIPE, text=True).stdout)
                for _ in range(runs)]
     return {"first_press_ms": statistics.median(r["first_press_ms"] for r in results),
             "later_presses_ms": statistics.median(ms for r in results for ms in r["later_presses_ms"]),
-            "first_use_rss_mib": statistics.median(
-                (r["rss_after_first_use_kib"] - r["rss_before_kib"]) / 1024 for r in results),
+            "check_rss_mib": statistics.median(
+                (r["rss_after_check_kib"] - r["rss_before_kib"]) / 1024 for r in results),
             "audio_driver": results[0]["audio_driver"], "runs": results}
 
 
@@ -173,11 +174,14 @@ def main():
          f"{window['speech_library_startup_ratio_median']:.2f}", "—", None),
         ("steady RSS, bare window with the speech library loaded − without",
          f"{window['speech_library_steady_rss_difference_mib']:.1f} MiB", "—", None),
-        (f"P to first audible sample on the audio device, speech ready (median, {speech['audio_driver']})",
-         f"{speech['later_presses_ms']:.1f} ms", "≤ 50 ms", speech["later_presses_ms"] <= 50),
-        (f"P to first audible sample, first use: engine and device start (median, {speech['audio_driver']})",
+        (f"P to the first audible sample taken by SDL's audio callback, speech ready: device open "
+         f"(median, {speech['audio_driver']})",
+         f"{speech['later_presses_ms']:.1f} ms", "≤ 30 ms", speech["later_presses_ms"] <= 30),
+        (f"P to the first audible sample taken by SDL's audio callback, first press after the start-up "
+         f"check: device opens (median, {speech['audio_driver']})",
          f"{speech['first_press_ms']:.1f} ms", "—", None),
-        ("RSS added by the first use of speech (median)", f"{speech['first_use_rss_mib']:.1f} MiB", "—", None),
+        ("RSS added by the start-up check of speech: engine started, device opened and closed (median)",
+         f"{speech['check_rss_mib']:.1f} MiB", "—", None),
     ]
     for query, case in (("a", "one_char"), ("graci", "five_chars")):
         small = keys[f"filter/{case}/1"]

@@ -1,12 +1,15 @@
-// How quickly P is heard, and what the first use of speech costs in memory.
+// How quickly P is heard, and what the check of speech at start-up costs in memory.
 //
-// Each run is one process, because the speech engine starts once per process: its
-// first press of P starts the engine and the audio device, the later ones find them
-// ready. A press is one headless frame with P held, run with the program's own
-// player; the time ends when the first audible sample reaches SDL's audio device.
+// Each run is one process, because the speech engine starts once per process. As in
+// the program, the player first checks that speech works (the engine starts, the
+// audio device opens and closes again); the first press of P then opens the device,
+// the later ones find it open. A press is one headless frame with P held, run with the
+// program's own player; the time ends when SDL's audio callback takes the first audible
+// sample from the program's queue, which is when the sound system has it to play.
 // Prints one JSON document.
 //
 // Usage: speech_latency PRESSES
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -33,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 // Far above the engine's quiet start, far below its speech.
 constexpr int audible = 1000;
 
-// When the first audible sample since the last reset was handed to the device.
+// When the audio callback first took an audible sample since the last reset.
 struct FirstSound {
     std::mutex mutex;
     std::condition_variable heard;
@@ -43,6 +46,18 @@ struct FirstSound {
         const std::lock_guard lock(mutex);
         at.reset();
     }
+    // On SDL's audio thread.
+    void take(std::span<const std::int16_t> samples) {
+        if (std::none_of(samples.begin(), samples.end(),
+                         [](std::int16_t sample) { return std::abs(sample) > audible; }))
+            return;
+        {
+            const std::lock_guard lock(mutex);
+            if (!at)
+                at = Clock::now();
+        }
+        heard.notify_all();
+    }
     Clock::time_point wait() {
         std::unique_lock lock(mutex);
         if (!heard.wait_for(lock, std::chrono::seconds(10), [&] { return at.has_value(); })) {
@@ -51,35 +66,6 @@ struct FirstSound {
         }
         return *at;
     }
-};
-
-// The program's device, noting the moment the first audible sample goes to it.
-class TimedSink : public AudioSink {
-  public:
-    explicit TimedSink(FirstSound& first) : first_(first) {}
-    std::optional<SpeechFailure> open(int sample_rate) override {
-        return device_.open(sample_rate);
-    }
-    void play(std::span<const std::int16_t> samples) override {
-        device_.play(samples);
-        for (const std::int16_t sample : samples)
-            if (std::abs(sample) > audible) {
-                {
-                    const std::lock_guard lock(first_.mutex);
-                    if (!first_.at)
-                        first_.at = Clock::now();
-                }
-                first_.heard.notify_all();
-                break;
-            }
-    }
-    void stop() override { device_.stop(); }
-    double queued_seconds() const override { return device_.queued_seconds(); }
-    void close() override { device_.close(); }
-
-  private:
-    SdlAudioSink device_;
-    FirstSound& first_;
 };
 
 long resident_kib() {
@@ -103,17 +89,23 @@ int main(int argc, char** argv) {
     dravelo::testing::Harness frames;
     DraveloApp app = create_app(load_embedded_catalog(), std::nullopt);
     FirstSound first;
-    SpeechPlayer player(std::make_unique<EspeakEngine>(), std::make_unique<TimedSink>(first),
-                        [](const SpeechFailure& failure) {
-                            std::fprintf(stderr, "speech failed: %s\n", failure.detail.c_str());
-                            std::exit(1);
-                        });
+    SpeechPlayer player(
+        std::make_unique<EspeakEngine>(),
+        std::make_unique<SdlAudioSink>(
+            [&first](std::span<const std::int16_t> samples) { first.take(samples); }),
+        [](const SpeechFailure& failure) {
+            std::fprintf(stderr, "speech failed: %s\n", failure.detail.c_str());
+            std::exit(1);
+        });
     for (int i = 0; i < 3; ++i)
         frames.frame(app, {}, player);
 
     const long before_kib = resident_kib();
+    player.check(); // as the program does once its window shows
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long after_check_kib = resident_kib();
+
     std::vector<double> milliseconds;
-    long after_first_kib = 0;
     for (long press = 0; press < presses; ++press) {
         app.settings.index = static_cast<std::size_t>(press) % app.filtered.size();
         FrameInput input;
@@ -125,15 +117,14 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(first.wait() - pressed).count());
         // Heard to its end, as a listener would, before the next press.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        if (press == 0)
-            after_first_kib = resident_kib();
     }
+    const char* driver = SDL_GetCurrentAudioDriver(); // while the device is open
 
     std::printf("{\"first_press_ms\": %.3f, \"later_presses_ms\": [", milliseconds[0]);
     for (std::size_t i = 1; i < milliseconds.size(); ++i)
         std::printf("%s%.3f", i > 1 ? ", " : "", milliseconds[i]);
     std::printf(
-        "], \"rss_before_kib\": %ld, \"rss_after_first_use_kib\": %ld, \"audio_driver\": \"%s\"}\n",
-        before_kib, after_first_kib, SDL_GetCurrentAudioDriver());
+        "], \"rss_before_kib\": %ld, \"rss_after_check_kib\": %ld, \"audio_driver\": \"%s\"}\n",
+        before_kib, after_check_kib, driver != nullptr ? driver : "none");
     return 0;
 }

@@ -64,6 +64,9 @@ struct DraveloApp {
     std::optional<SpeechOptions> last_saved_speech_options;
     // What this frame asks to be heard: handed to the speech output after drawing.
     std::optional<SpeechRequest> speech_request;
+    // The phrase of the card the last frame ended on ("" for none; nothing before the
+    // first frame): what is heard of a card stops once another is shown.
+    std::optional<std::string> card_at_frame_end;
     // Why speech cannot be heard, as the speech output told at the frame's start.
     std::optional<SpeechProblem> speech_problem;
     // A move or a shuffle since the input rules last looked, so Read aloud speaks the card.

@@ -5,7 +5,8 @@
 
 namespace dravelo {
 
-// Logical keys pressed at least once in the frame (key repeats count as presses).
+// Logical keys pressed at least once in the frame (key repeats count as presses, but
+// not for P).
 struct KeysPressed {
     bool left = false;
     bool right = false;

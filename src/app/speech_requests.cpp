@@ -14,4 +14,15 @@ void speak_current_card(DraveloApp& app) {
         request_speech(app, app.filtered[app.settings.index].spanish);
 }
 
+bool shown_card_changed(DraveloApp& app) {
+    // The phrase tells the cards apart, as it does for the notes and practice.
+    const std::string_view shown =
+        app.filtered.empty() ? std::string_view() : app.filtered[app.settings.index].spanish;
+    if (app.card_at_frame_end == shown)
+        return false;
+    const bool first_frame = !app.card_at_frame_end;
+    app.card_at_frame_end = std::string(shown);
+    return !first_frame;
+}
+
 } // namespace dravelo

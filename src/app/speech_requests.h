@@ -1,4 +1,5 @@
-// Asking for a text to be heard: the key P, the speaker buttons and Read aloud.
+// Asking for a text to be heard (the key P, the speaker buttons and Read aloud), and
+// noticing when what is heard no longer belongs to the card shown.
 #pragma once
 
 #include <string_view>
@@ -13,5 +14,9 @@ void request_speech(DraveloApp& app, std::string_view text);
 
 // The current card's phrase; nothing on an empty selection.
 void speak_current_card(DraveloApp& app);
+
+// Called once a frame, after drawing: whether the card shown differs from the one the
+// previous frame ended on, whatever moved, reordered or refiltered the cards.
+bool shown_card_changed(DraveloApp& app);
 
 } // namespace dravelo

@@ -90,7 +90,7 @@ void render(SDL_Window* window, DrawDataSnapshot& shown, bool must_draw) {
 }
 
 // Runs frames until the window is closed.
-void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutput& speech) {
+void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechPlayer& speech) {
     const InputClock clock;
     PaceInput pace;
     // The toolkit sizes new windows over their first frames: the start counts as input,
@@ -136,8 +136,12 @@ void run_frames(Window& window, DraveloApp& app, WindowShell& shell, SpeechOutpu
         // What start-up freed goes back once the first frame is on screen, not on its
         // way: the heap keeps freed memory (the fonts' scratch, the atlas's input and
         // pixels) until asked to give it back.
-        if (std::exchange(first_frame, false))
+        if (std::exchange(first_frame, false)) {
             ::malloc_trim(0);
+            // On the speech worker, once the window shows: speech that cannot work dims
+            // the speaker buttons before anyone reaches for them.
+            speech.check();
+        }
 
         pace.frame_time = input.time;
         pace.pointer_held = input.pointer_held;

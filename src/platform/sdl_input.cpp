@@ -33,12 +33,13 @@ bool is_input(const SDL_Event& event) {
 void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& input) {
     switch (event.type) {
     case SDL_KEYDOWN:
-        // Logical keys, whatever the modifiers; key repeats arrive as further presses.
+        // Logical keys, whatever the modifiers; key repeats arrive as further presses,
+        // but for P, whose every press starts the phrase again.
         switch (event.key.keysym.sym) {
         case SDLK_LEFT: input.keys.left = true; break;
         case SDLK_RIGHT: input.keys.right = true; break;
         case SDLK_s: input.keys.s = true; break;
-        case SDLK_p: input.keys.p = true; break;
+        case SDLK_p: input.keys.p |= event.key.repeat == 0; break; // held, it speaks once
         case SDLK_ESCAPE: input.keys.escape = true; break;
         case SDLK_SPACE: input.keys.space = true; break;
         case SDLK_1: case SDLK_KP_1: input.keys.digit = 1; break;

@@ -1,5 +1,5 @@
-// The program's speech: espeak-ng played through SDL's audio, both started by the
-// first request.
+// The program's speech: espeak-ng played through SDL's audio, both tried once the
+// window shows (SpeechPlayer::check) and the device opened again by requests.
 #pragma once
 
 #include <memory>

@@ -2,10 +2,13 @@
 // milliseconds; each piece goes on at once.
 #include "speech/espeak_engine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include <espeak-ng/espeak_ng.h>
+
+#include "speech/spoken_text.h"
 
 namespace dravelo {
 namespace {
@@ -46,10 +49,6 @@ std::optional<SpeechFailure> EspeakEngine::start() {
         return SpeechFailure{problem, "espeak-ng: " + status_text(status)};
     }
     started_ = true;
-    if (const espeak_ng_STATUS output =
-            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-        output != ENS_OK)
-        return SpeechFailure{SpeechProblem::engine_failed, "espeak-ng: " + status_text(output)};
     if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK)
         return SpeechFailure{SpeechProblem::voice_missing, std::string("espeak-ng voice ") +
                                                                spanish_voice + ": " +
@@ -64,11 +63,33 @@ int EspeakEngine::sample_rate() const {
 }
 
 void EspeakEngine::synthesize(std::string_view text, bool slow, const SampleSink& take) {
+    // Setting the output up also makes an audio device of the engine's own, unused
+    // here, which reaches for the sound server and writes in the home folder: not
+    // before speech is first asked for. It fails only short of memory.
+    if (!output_started_) {
+        if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+            return;
+        output_started_ = true;
+    }
+    // A voice element of the last text may have left the engine in its voice.
+    espeak_ng_SetVoiceByName(spanish_voice);
     espeak_ng_SetParameter(espeakRATE, slow ? slow_words_per_minute : normal_words_per_minute, 0);
-    const std::string terminated(text); // the engine reads up to the terminating zero
-    SampleSink user_data = take;
-    espeak_ng_Synthesize(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0,
-                         espeakCHARS_UTF8, nullptr, &user_data);
+    const std::string markup = spoken_markup(text); // read up to its terminating zero
+    // The silence the engine puts before the first sound would only delay it.
+    bool sounding = false;
+    SampleSink user_data = [&](std::span<const std::int16_t> samples) {
+        if (!sounding) {
+            const auto sound = std::find_if(samples.begin(), samples.end(),
+                                            [](std::int16_t sample) { return sample != 0; });
+            if (sound == samples.end())
+                return true;
+            samples = samples.subspan(static_cast<std::size_t>(sound - samples.begin()));
+            sounding = true;
+        }
+        return take(samples);
+    };
+    espeak_ng_Synthesize(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8 | espeakSSML, nullptr, &user_data);
 }
 
 } // namespace dravelo

@@ -1,5 +1,5 @@
 // The speech engine of the program: espeak-ng in its synchronous mode, with the
-// Latin American Spanish voice.
+// Latin American Spanish voice, reading card texts through their spoken markup.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,6 @@
 
 namespace dravelo {
 
-inline constexpr const char* spanish_voice = "es-419";
 // Words per minute: the engine's usual rate, and about 70 % of it for slow speech.
 inline constexpr int normal_words_per_minute = 175;
 inline constexpr int slow_words_per_minute = 122;
@@ -31,6 +30,7 @@ class EspeakEngine : public SpeechEngine {
   private:
     std::optional<std::string> data_folder_;
     bool started_ = false;
+    bool output_started_ = false;
     int sample_rate_ = 0;
 };
 

@@ -13,7 +13,9 @@ class SpeechOutput {
     virtual ~SpeechOutput() = default;
     // Stops whatever is being heard and says `request` instead; returns at once.
     virtual void speak(const SpeechRequest& request) = 0;
-    // Why speech cannot be heard; none while it works or before its first use.
+    // Stops whatever is being heard; returns at once.
+    virtual void stop() = 0;
+    // Why speech cannot be heard; none while it works or before it was first tried.
     virtual std::optional<SpeechProblem> problem() const = 0;
 };
 

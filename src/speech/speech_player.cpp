@@ -1,6 +1,8 @@
 // Requests replace one another: only the latest is heard, from its start.
 #include "speech/speech_player.h"
 
+#include <utility>
+
 namespace dravelo {
 
 SpeechPlayer::SpeechPlayer(std::unique_ptr<SpeechEngine> engine, std::unique_ptr<AudioSink> sink,
@@ -20,6 +22,23 @@ SpeechPlayer::~SpeechPlayer() {
         thread_.join();
 }
 
+// Under the mutex.
+void SpeechPlayer::start_worker() {
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { run(); });
+}
+
+void SpeechPlayer::check() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (problem_ || quitting_)
+            return;
+        check_pending_ = true;
+        start_worker();
+    }
+    wake_.notify_one();
+}
+
 void SpeechPlayer::speak(const SpeechRequest& request) {
     {
         const std::lock_guard lock(mutex_);
@@ -27,8 +46,19 @@ void SpeechPlayer::speak(const SpeechRequest& request) {
             return;
         pending_ = request;
         interrupted_ = true;
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { run(); });
+        start_worker();
+    }
+    wake_.notify_one();
+}
+
+void SpeechPlayer::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (problem_ || !thread_.joinable())
+            return; // nothing was ever heard
+        pending_.reset();
+        stop_pending_ = true;
+        interrupted_ = true;
     }
     wake_.notify_one();
 }
@@ -40,7 +70,9 @@ std::optional<SpeechProblem> SpeechPlayer::problem() const {
 
 void SpeechPlayer::run() {
     std::unique_lock lock(mutex_);
-    const auto has_work = [this] { return pending_ || quitting_; };
+    const auto has_work = [this] {
+        return pending_ || check_pending_ || stop_pending_ || quitting_;
+    };
     for (;;) {
         if (device_open_)
             wake_.wait_until(lock, close_at_, has_work);
@@ -48,17 +80,19 @@ void SpeechPlayer::run() {
             wake_.wait(lock, has_work);
         if (quitting_)
             break;
-        if (!pending_) {
-            lock.unlock();
-            close_when_quiet();
-            lock.lock();
-            continue;
-        }
-        const SpeechRequest request = std::move(*pending_);
-        pending_.reset();
+        const bool check = std::exchange(check_pending_, false);
+        const bool stop = std::exchange(stop_pending_, false);
+        const std::optional<SpeechRequest> request = std::exchange(pending_, std::nullopt);
         interrupted_ = false;
         lock.unlock();
-        say(request);
+        if (check)
+            check_now();
+        if (stop && device_open_)
+            sink_->stop();
+        if (request)
+            say(*request);
+        else if (!check && !stop)
+            close_when_quiet(); // the device's time ran out
         lock.lock();
     }
     lock.unlock();
@@ -68,7 +102,7 @@ void SpeechPlayer::run() {
     }
 }
 
-// The engine and the device start with the first request that needs them.
+// The engine and the device start with the check or the first request that needs them.
 bool SpeechPlayer::ready() {
     if (!engine_started_) {
         if (const std::optional<SpeechFailure> failure = engine_->start()) {
@@ -85,6 +119,13 @@ bool SpeechPlayer::ready() {
         device_open_ = true;
     }
     return true;
+}
+
+// An open device is in use and works; one opened for the check closes at once, as an
+// open device keeps the sound system awake.
+void SpeechPlayer::check_now() {
+    if (!device_open_ && ready())
+        close_device();
 }
 
 void SpeechPlayer::say(const SpeechRequest& request) {
@@ -111,6 +152,10 @@ void SpeechPlayer::close_when_quiet() {
         close_after(left);
         return;
     }
+    close_device();
+}
+
+void SpeechPlayer::close_device() {
     sink_->close();
     device_open_ = false;
 }

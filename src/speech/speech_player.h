@@ -1,7 +1,7 @@
 // The speech worker: the GUI thread hands it requests and reads its state; the
 // engine and the audio device are started, used and closed on a thread of its own,
-// which the first request starts and which sleeps on a condition while there is
-// nothing to do.
+// which the check or the first request starts and which sleeps on a condition while
+// there is nothing to do.
 #pragma once
 
 #include <atomic>
@@ -34,14 +34,21 @@ class SpeechPlayer : public SpeechOutput {
     SpeechPlayer(const SpeechPlayer&) = delete;
     SpeechPlayer& operator=(const SpeechPlayer&) = delete;
 
+    // Starts the engine and opens and closes the audio device on the worker, so that
+    // a failure is known before anything is asked to be heard; returns at once.
+    void check();
     void speak(const SpeechRequest& request) override;
+    void stop() override;
     std::optional<SpeechProblem> problem() const override;
 
   private:
     using Clock = std::chrono::steady_clock;
 
+    void start_worker();
     void run();
     bool ready();
+    void check_now();
+    void close_device();
     void say(const SpeechRequest& request);
     void close_after(double seconds);
     void close_when_quiet();
@@ -56,9 +63,12 @@ class SpeechPlayer : public SpeechOutput {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<SpeechRequest> pending_;
+    bool check_pending_ = false;
+    bool stop_pending_ = false;
     std::optional<SpeechProblem> problem_;
     bool quitting_ = false;
-    // Set with every new request, so that the synthesis under way stops at its next piece.
+    // Set with every new request and stop, so that the synthesis under way stops at its
+    // next piece.
     std::atomic<bool> interrupted_{false};
 
     // The worker's own.
@@ -66,7 +76,7 @@ class SpeechPlayer : public SpeechOutput {
     bool device_open_ = false;
     Clock::time_point close_at_;
 
-    std::thread thread_; // started by the first request
+    std::thread thread_; // started by the check or the first request
 };
 
 } // namespace dravelo

@@ -10,6 +10,7 @@
 
 #include "app/file_writes.h"
 #include "app/frame_rules.h"
+#include "app/speech_requests.h"
 #include "labels/labels.h"
 #include "theme/palette.h"
 #include "theme/visuals.h"
@@ -123,8 +124,11 @@ FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell,
     // The window follows the mode, whichever control or key switched it.
     if (app.fullscreen != was_fullscreen)
         shell.set_fullscreen(app.fullscreen);
+    const bool card_changed = shown_card_changed(app);
     if (app.speech_request)
         speech.speak(*std::exchange(app.speech_request, std::nullopt));
+    else if (card_changed)
+        speech.stop(); // what is heard belongs to a card no longer shown
     return end;
 }
 

@@ -14,7 +14,7 @@ enum class FrameEnd {
 };
 
 // Runs one frame between the toolkit's new-frame and render calls; what the frame
-// asks to hear goes to `speech` at its end.
+// asks to hear goes to `speech` at its end, and a change of card stops what is heard.
 FrameEnd run_frame(DraveloApp& app, const FrameInput& input, WindowShell& shell,
                    SpeechOutput& speech);
 

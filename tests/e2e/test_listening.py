@@ -1,10 +1,12 @@
 """Listening in the real window: P and Read aloud write speech to SDL's disk audio
-driver; a sound system that cannot open, or a missing voice, leaves the program
-running with its speaker buttons dimmed and one line on standard error."""
+driver, P held down says the phrase once, and a move stops it; a sound system that
+cannot open, or a missing voice, leaves the program running with its speaker buttons
+dimmed from the start and one line on standard error."""
 
 import array
 import shutil
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -12,20 +14,37 @@ from xvfb_session import DEFAULT_SETTINGS, STEP_TIMEOUT, session, settings_with_
 
 # Loud enough to be speech, not the disk driver's silence (zeros) or noise.
 AUDIBLE = 2000
+# The engine's samples per second, which the disk driver writes as they are played.
+RATE = 22050
+BYTES_PER_SECOND = 2 * RATE
 READ_ALOUD = '{\n  "slow_speech": false,\n  "read_aloud": true\n}'
+SLOW = '{\n  "slow_speech": true,\n  "read_aloud": false\n}'
 INTERVAL = 5.0
 ADVANCING = DEFAULT_SETTINGS.replace('"auto_scroll": false', '"auto_scroll": true').replace(
     '"auto_scroll_interval": 10.0', f'"auto_scroll_interval": {INTERVAL}')
+# "¿Dónde está la parada de autobús?", the catalog's longest phrase: more than two
+# seconds at the slow rate.
+LONG_PHRASE = 487
 
 
-def audible_from(path, offset):
-    """Whether the signed 16-bit samples written to `path` from byte `offset` on hold speech."""
+def samples_from(path, offset):
+    """The signed 16-bit samples written to `path` from byte `offset` on."""
     try:
         data = path.read_bytes()[offset - offset % 2:]
     except FileNotFoundError:
-        return False
-    samples = array.array("h", data[:len(data) - len(data) % 2])
-    return any(abs(s) > AUDIBLE for s in samples)
+        return array.array("h")
+    return array.array("h", data[:len(data) - len(data) % 2])
+
+
+def audible_from(path, offset):
+    """Whether the samples written to `path` from byte `offset` on hold speech."""
+    return any(abs(s) > AUDIBLE for s in samples_from(path, offset))
+
+
+def audible_seconds(samples):
+    """From the first audible sample to the last, in seconds; 0 when none is."""
+    loud = [i for i, s in enumerate(samples) if abs(s) > AUDIBLE]
+    return (loud[-1] - loud[0]) / RATE if loud else 0
 
 
 def size_of(path):
@@ -44,16 +63,52 @@ class Listening(unittest.TestCase):
 
     def test_p_writes_speech_to_the_audio_device(self):
         run = self.enterContext(session(env=self.disk))
-        self.assertFalse(self.audio.exists(), "no audio device before the first request")
+        time.sleep(1)  # the check at start opens the device and closes it again
+        self.assertFalse(audible_from(self.audio, 0), "nothing heard before the first request")
         run.press("p")
         heard = wait_for(lambda: audible_from(self.audio, 0), STEP_TIMEOUT, 0.1)
         self.assertTrue(heard, f"{size_of(self.audio)} bytes, none audible" + run.describe_output())
         self.assertEqual(run.settings_text(), DEFAULT_SETTINGS, "P moves nothing")
 
+    def test_p_held_down_says_the_phrase_once(self):
+        run = self.enterContext(session(env=self.disk))
+        # Through the X server's test extension, which repeats a key held down as a
+        # keyboard does; xdotool's --window would send single events that never repeat.
+        run.xdotool("windowfocus", "--sync", run.window_id)
+        run.xdotool("keydown", "p")
+        time.sleep(3)
+        run.xdotool("keyup", "p")
+        heard = wait_for(lambda: audible_from(self.audio, 0), STEP_TIMEOUT, 0.1)
+        self.assertTrue(heard, "nothing audible" + run.describe_output())
+        # Once the last sound has had time to end, the file holds what was said.
+        time.sleep(2)
+        # "Hola" takes a third of a second; begun again at every repeat, it would sound
+        # for as long as the key was held.
+        said = audible_seconds(samples_from(self.audio, 0))
+        self.assertGreater(said, 0.1)
+        self.assertLess(said, 1.0)
+
+    def test_a_move_stops_the_phrase_with_read_aloud_off(self):
+        run = self.enterContext(session(settings_with_index(LONG_PHRASE), env=self.disk,
+                                        files={"speech.json": SLOW}))
+        run.press("p")
+        heard = wait_for(lambda: audible_from(self.audio, 0), STEP_TIMEOUT, 0.05)
+        self.assertTrue(heard, "nothing audible" + run.describe_output())
+        run.press("Right")
+        moved = run.wait_for_settings_change(settings_with_index(LONG_PHRASE))
+        self.assertEqual(moved, settings_with_index(LONG_PHRASE + 1))
+        # The disk driver writes in real time: what follows this offset, past what the
+        # device had already taken, was played after the move.
+        offset = size_of(self.audio) + BYTES_PER_SECOND // 5
+        time.sleep(1.5)
+        self.assertGreater(size_of(self.audio), offset + BYTES_PER_SECOND, "the device went on")
+        self.assertFalse(audible_from(self.audio, offset), "the phrase played on after the move")
+
     def test_read_aloud_speaks_each_card_the_automatic_advance_brings(self):
         run = self.enterContext(session(ADVANCING, env=self.disk,
                                         files={"speech.json": READ_ALOUD}))
-        self.assertFalse(self.audio.exists(), "the first card is shown, not read")
+        time.sleep(1)
+        self.assertFalse(audible_from(self.audio, 0), "the first card is shown, not read")
         for index in (1, 2):
             stepped = wait_for(lambda: run.settings_text() == settings_with_index(index, ADVANCING),
                                INTERVAL + STEP_TIMEOUT, 0.05)
@@ -65,7 +120,9 @@ class Listening(unittest.TestCase):
             self.assertTrue(heard, f"card {index}: nothing audible after byte {offset}"
                             + run.describe_output())
 
-    def test_without_speech_the_buttons_dim_and_everything_else_works(self):
+    def test_without_speech_the_buttons_are_dimmed_from_the_start_and_everything_else_works(self):
+        with session(env={"SDL_AUDIODRIVER": "dummy"}) as working:
+            usable = working.settled_screenshot()
         empty = Path(tempfile.mkdtemp(prefix="dravelo-no-voice-"))
         self.addCleanup(shutil.rmtree, empty, ignore_errors=True)
         cases = {
@@ -74,21 +131,20 @@ class Listening(unittest.TestCase):
         }
         for name, environment in cases.items():
             with self.subTest(name), session(env=environment) as run:
-                before = run.settled_screenshot()
-                run.press("p")
+                # Known without pressing anything.
                 warned = wait_for(lambda: "speech is unavailable" in run.describe_output(), STEP_TIMEOUT)
                 self.assertTrue(warned, name + run.describe_output())
-                # The buttons dim: the three squares change, and the speaker pictures,
-                # the brightest of them, are no longer bright.
-                after = wait_for(lambda: (shot := run.screenshot()).pixels != before.pixels and shot,
-                                 STEP_TIMEOUT, 0.2)
-                self.assertTrue(after, f"{name}: nothing on screen changed")
-                changed = [i for i in range(0, len(before.pixels), 3)
-                           if before.pixels[i:i + 3] != after.pixels[i:i + 3]]
+                # The buttons are dimmed: the three squares differ from those of a
+                # program that can speak, and the speaker pictures, the brightest of
+                # them there, are no longer bright.
+                dimmed = run.settled_screenshot()
+                changed = [i for i in range(0, len(usable.pixels), 3)
+                           if usable.pixels[i:i + 3] != dimmed.pixels[i:i + 3]]
+                self.assertTrue(changed, f"{name}: the buttons look usable")
                 self.assertLessEqual(len(changed), 36 * 36 + 2 * 26 * 26, f"{name}: only the buttons")
-                brightest = max(sum(before.pixels[i:i + 3]) for i in changed)
+                brightest = max(sum(usable.pixels[i:i + 3]) for i in changed)
                 self.assertGreater(brightest, 3 * 200, f"{name}: a speaker was shown bright")
-                self.assertLess(max(sum(after.pixels[i:i + 3]) for i in changed), 0.7 * brightest, name)
+                self.assertLess(max(sum(dimmed.pixels[i:i + 3]) for i in changed), 0.7 * brightest, name)
 
                 run.press("p")
                 run.press("Right")

@@ -206,6 +206,9 @@ class XvfbServer:
         for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DRAVELO_SCALE", "GDK_SCALE"):
             env.pop(name, None)
         env["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        # A sound device that works, as on a desktop, unless a test says otherwise:
+        # speech is checked at every start.
+        env.setdefault("SDL_AUDIODRIVER", "dummy")
         return env
 
     def load_resources(self, text):

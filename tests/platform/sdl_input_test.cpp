@@ -72,8 +72,8 @@ TEST(SdlInput, PointerMovementAddsUpInPointsAndReleasesAreSeen) {
 }
 
 // Events written short: "vB" Backspace down, "^B" its release, "rB" a repeat, "cB"
-// down with Ctrl held; the other keys are L (Left), H (Home), D (Delete), K (left
-// Ctrl) and the letters A and C; "t:ab" is typed text and "m" a pointer button going
+// down with Ctrl held; the other keys are L (Left), R (Right), H (Home), D (Delete),
+// K (left Ctrl) and the letters A, C and P; "t:ab" is typed text and "m" a pointer button going
 // down.
 struct ShortKey {
     char letter;
@@ -86,6 +86,8 @@ constexpr ShortKey short_keys[] = {{'B', SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE}
                                    {'D', SDL_SCANCODE_DELETE, SDLK_DELETE},
                                    {'A', SDL_SCANCODE_A, SDLK_a},
                                    {'C', SDL_SCANCODE_C, SDLK_c},
+                                   {'P', SDL_SCANCODE_P, SDLK_p},
+                                   {'R', SDL_SCANCODE_RIGHT, SDLK_RIGHT},
                                    {'K', SDL_SCANCODE_LCTRL, SDLK_LCTRL}};
 
 SDL_Event event_of(std::string_view code) {
@@ -279,6 +281,26 @@ TEST_F(ToolkitFrames, HeldKeysBringTheNextFrameAndCountForShortcutsOnlyOnArrival
     EXPECT_EQ(input_reported, (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(left_pressed, (std::vector<bool>{true, false, false, false, false}))
         << "the program's own keys are read once, when they arrive";
+}
+
+TEST_F(ToolkitFrames, AHeldPIsOnePressWhileAHeldArrowStepsOnEveryRepeat) {
+    // Frame by frame, as the keyboard sends them.
+    const std::vector<std::vector<std::string_view>> held = {
+        {"vP"}, {"rP"}, {"rP", "rP"}, {"rP"}, {"^P"},        // P held down, then let go
+        {"vP"}, {"^P", "vR"}, {"rR"}, {"rR", "rR"}, {"^R"}}; // P tapped, then Right held
+    std::string p, right; // per frame, the key's letter when it counted as pressed
+    for (const std::vector<std::string_view>& events : held) {
+        for (const std::string_view code : events) {
+            SDL_Event event = event_of(code);
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << code;
+        }
+        FrameInput input;
+        frame(input);
+        p += input.keys.p ? 'P' : '.';
+        right += input.keys.right ? 'R' : '.';
+    }
+    EXPECT_EQ(p, "P....P....");
+    EXPECT_EQ(right, "......RRR.");
 }
 
 TEST_F(ToolkitFrames, ASecondStartsRequestFromAnotherThreadReachesTheLoopOnceAndNotTheTyping) {

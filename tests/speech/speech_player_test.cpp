@@ -173,15 +173,33 @@ TEST_F(Player, OfRequestsThatPileUpOnlyTheLatestIsHeard) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "play u2"), 0);
 }
 
-TEST_F(Player, AFailureIsToldOnceAndLeavesSpeechOff) {
+TEST_F(Player, ACheckStartsTheEngineAndClosesTheDeviceItOpened) {
+    auto player = make_player();
+    player->check();
+    ASSERT_TRUE(record.wait_for("close"));
+    EXPECT_EQ(record.events_now(), (std::vector<std::string>{"start", "open 16000", "close"}));
+    EXPECT_EQ(player->problem(), std::nullopt);
+
+    player->speak({"uno"}); // finds the engine started
+    ASSERT_TRUE(record.wait_for("play u2"));
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "close", "open 16000", "stop",
+                                        "play u1", "play u2"}));
+    EXPECT_TRUE(record.failures.empty());
+}
+
+TEST_F(Player, AFailureIsToldOnceWhetherACheckOrARequestFindsItAndLeavesSpeechOff) {
     struct Case {
         const char* name;
+        bool checked; // found by the check, else by the first request
         bool engine_fails;
         SpeechProblem problem;
         std::vector<std::string> events;
     } cases[] = {
-        {"engine", true, SpeechProblem::voice_missing, {"start"}},
-        {"device", false, SpeechProblem::no_audio_device, {"start", "open 16000"}},
+        {"engine, request", false, true, SpeechProblem::voice_missing, {"start"}},
+        {"device, request", false, false, SpeechProblem::no_audio_device, {"start", "open 16000"}},
+        {"engine, check", true, true, SpeechProblem::voice_missing, {"start"}},
+        {"device, check", true, false, SpeechProblem::no_audio_device, {"start", "open 16000"}},
     };
     for (const Case& c : cases) {
         record.events.clear();
@@ -191,17 +209,42 @@ TEST_F(Player, AFailureIsToldOnceAndLeavesSpeechOff) {
         record.device_failure = c.engine_fails ? std::nullopt : std::optional(failure);
 
         auto player = make_player();
-        EXPECT_EQ(player->problem(), std::nullopt) << c.name << ": nothing known before a request";
-        player->speak({"uno"});
+        EXPECT_EQ(player->problem(), std::nullopt)
+            << c.name << ": nothing known before it is tried";
+        if (c.checked)
+            player->check();
+        else
+            player->speak({"uno"});
         ASSERT_TRUE(record.wait_for_failure()) << c.name;
         EXPECT_EQ(player->problem(), c.problem) << c.name;
-        player->speak({"dos"}); // taken by nobody
+        player->check(); // taken by nobody, as are the rest
+        player->speak({"dos"});
+        player->stop();
         player.reset();
         EXPECT_EQ(record.events_now(), c.events) << c.name;
         ASSERT_EQ(record.failures.size(), 1u) << c.name;
         EXPECT_EQ(record.failures[0].detail, "details") << c.name;
         EXPECT_TRUE(record.synthesised.empty()) << c.name;
     }
+}
+
+TEST_F(Player, StopCutsWhatIsHeardAndTheNextRequestIsHeardWhole) {
+    make_player()->stop();
+    EXPECT_TRUE(record.events_now().empty()) << "a stop before anything was heard starts nothing";
+
+    record.hold_second_piece = true;
+    auto player = make_player();
+    player->speak({"uno"});
+    ASSERT_TRUE(record.wait_for("play u1"));
+    player->stop();
+    record.let_go();
+    player->speak({"dos"});
+    ASSERT_TRUE(record.wait_for("play d2"));
+    player.reset();
+    // The stop and the request may reach the worker together or apart: the same events.
+    EXPECT_EQ(record.events_now(),
+              (std::vector<std::string>{"start", "open 16000", "stop", "play u1", "stop", "stop",
+                                        "play d1", "play d2", "stop", "close"}));
 }
 
 TEST_F(Player, TheDeviceClosesOnceQuietAndOpensForTheNextRequest) {

@@ -1,15 +1,22 @@
 // The program's speech engine, espeak-ng with its Spanish voice, on the catalog's own
-// phrases: real samples, of a length that fits what was said.
+// phrases: real samples, of a length that fits what was said, and the phonemes the
+// engine says for the texts it is given to read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <espeak-ng/espeak_ng.h>
+
 #include "data/catalog.h"
 #include "speech/espeak_engine.h"
+#include "speech/spoken_text.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 
@@ -64,6 +71,38 @@ class Synthesis : public ::testing::Test {
         return sound;
     }
     static double seconds(const Sound& sound) { return sound.seconds(engine->sample_rate()); }
+
+    // The phonemes the engine says while `synthesize` runs, as its trace writes them,
+    // one space between words and clauses alike.
+    static std::string traced_phonemes(const std::function<void()>& synthesize) {
+        char* trace = nullptr;
+        std::size_t size = 0;
+        FILE* file = open_memstream(&trace, &size);
+        espeak_SetPhonemeTrace(espeakPHONEMES_SHOW, file);
+        synthesize();
+        espeak_SetPhonemeTrace(0, nullptr);
+        std::fclose(file);
+        std::istringstream words(trace);
+        std::free(trace);
+        std::string phonemes;
+        for (std::string word; words >> word;)
+            phonemes += (phonemes.empty() ? "" : " ") + word;
+        return phonemes;
+    }
+    // What the program's engine says for a card's text.
+    static std::string phonemes_said(const std::string& text) {
+        return traced_phonemes([&] { say(text); });
+    }
+    // What the engine says for plain text in `voice`, with none of the program's changes.
+    static std::string phonemes_of(const std::string& text, const char* voice = spanish_voice) {
+        espeak_ng_SetVoiceByName(voice);
+        const std::string phonemes = traced_phonemes([&] {
+            espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                 espeakCHARS_UTF8, nullptr, nullptr);
+        });
+        espeak_ng_SetVoiceByName(spanish_voice);
+        return phonemes;
+    }
 
     static inline EspeakEngine* engine = nullptr;
     static inline std::optional<SpeechFailure> start_failure;
@@ -120,6 +159,68 @@ TEST_F(Synthesis, RefusingAPieceStopsTheSynthesis) {
     const Sound cut = say("Buenos días, ¿cómo está usted esta mañana?", false, 2);
     EXPECT_EQ(cut.pieces, 2);
     EXPECT_LT(cut.samples.size(), whole.samples.size() / 2);
+}
+
+TEST_F(Synthesis, RespelledWordsSoundAsTheirIntendedReading) {
+    struct Case {
+        std::string text;     // from the catalog
+        std::string intended; // how it is said
+    } cases[] = {
+        {"Me llamo Ximena. — ¿Cómo se escribe?", "Me llamo Jimena. — ¿Cómo se escribe?"},
+        {"Soy de Manchester, en Inglaterra.", "Soy de Mánchester, en Inglaterra."},
+        {"Hola a todos, me llamo Emma.", "Hola a todos, me llamo Ema."},
+    };
+    for (const Case& c : cases) {
+        const std::string intended = phonemes_of(c.intended);
+        ASSERT_NE(phonemes_of(c.text), intended)
+            << c.text << ": the engine reads it well by itself";
+        EXPECT_EQ(phonemes_said(c.text), intended) << c.text;
+    }
+}
+
+TEST_F(Synthesis, QuotedEnglishIsSaidInEnglishAndWhatFollowsInSpanish) {
+    const std::string said = phonemes_said("¿Cómo se dice «thank you» en español?");
+    EXPECT_NE(said.find(phonemes_of("thank you", english_voice)), std::string::npos) << said;
+    EXPECT_EQ(said.find(phonemes_of("thank you")), std::string::npos)
+        << said << ": read as Spanish";
+    EXPECT_TRUE(said.ends_with(phonemes_of("español"))) << said;
+    EXPECT_EQ(phonemes_said("Hola"), phonemes_of("Hola")) << "the next text is Spanish again";
+}
+
+TEST_F(Synthesis, LabelsAndSlashesAreNotSaidAndMarkupCharactersAreReadAsText) {
+    struct Case {
+        std::string text;
+        std::string read_as; // said the same as this plain text
+    } cases[] = {
+        {"¿Cómo estás? (informal)", "¿Cómo estás?"},
+        {"Encantado / Encantada", "Encantado. Encantada"},
+        {"<uno> &amp; tres", "<uno> &amp; tres"}, // neither a tag nor an entity
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(phonemes_said(c.text), phonemes_of(c.read_as)) << c.text;
+}
+
+TEST_F(Synthesis, AlternativesHaveAPauseBetweenThem) {
+    // The longest quiet stretch after the first sound: the pause, where there is one.
+    const auto longest_pause = [](const Sound& sound) {
+        std::size_t longest = 0;
+        std::size_t quiet = 0;
+        for (const std::int16_t sample : sound.samples) {
+            quiet = std::abs(static_cast<int>(sample)) < 200 ? quiet + 1 : 0;
+            longest = std::max(longest, quiet);
+        }
+        return static_cast<double>(longest) / engine->sample_rate();
+    };
+    EXPECT_GT(longest_pause(say("Encantado / Encantada")), 0.2);
+    EXPECT_LT(longest_pause(say("Encantado Encantada")), 0.1);
+}
+
+TEST_F(Synthesis, TheFirstSampleIsSoundNotTheEnginesSilenceBeforeIt) {
+    for (const std::string text : {"Perdón", "Buenos días", "¿Dónde está la estación de tren?"}) {
+        const Sound sound = say(text);
+        ASSERT_FALSE(sound.samples.empty()) << text;
+        EXPECT_NE(sound.samples.front(), 0) << text;
+    }
 }
 
 } // namespace

@@ -56,13 +56,15 @@ class FakeShell : public WindowShell {
     }
 };
 
-// Records what the frames asked to hear; fails as told.
+// Records what the frames asked to hear and to stop; fails as told.
 class FakeSpeech : public SpeechOutput {
   public:
     std::vector<SpeechRequest> heard; // every request handed over, in order
+    int stops = 0;
     std::optional<SpeechProblem> failure;
 
     void speak(const SpeechRequest& request) override { heard.push_back(request); }
+    void stop() override { ++stops; }
     std::optional<SpeechProblem> problem() const override { return failure; }
 };
 

@@ -1,11 +1,14 @@
 // Listening through real frames: the key P, the speaker buttons beside the phrase and
-// the examples, Read aloud, the two options and their file, and the look of the
-// buttons when speech cannot work.
+// the examples, Read aloud, what a change of card stops, the two options and their
+// file, and the look of the buttons when speech cannot work.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/factory.h"
+#include "app/frame_rules.h"
 #include "app/selection.h"
 #include "settings/speech_options_file.h"
 #include "theme/palette.h"
@@ -216,6 +219,98 @@ TEST(SpeakerButtons, WhenSpeechFailsTheyDimSayWhyAndNothingAsksToHear) {
         EXPECT_TRUE(screen.harness.speech.heard.empty()) << c.tooltip;
         EXPECT_EQ(screen.app.settings.index, 1u) << c.tooltip << ": everything else works on";
     }
+}
+
+TEST(SpeakerButtons, DimmedFromTheFirstFrameWhenTheCheckFoundSpeechCannotWork) {
+    testing::TempDir dir;
+    testing::Harness harness(ImVec2(1200, tall));
+    harness.speech.failure = SpeechProblem::no_audio_device;
+    DraveloApp app = create_app(numbers(), dir.path);
+    harness.frame(app);
+    for (const char* name : {"phrase_speaker", "example_speaker_1"}) {
+        const std::vector<unsigned> alphas = picture_alphas(harness.shell.rect(name));
+        ASSERT_FALSE(alphas.empty()) << name;
+        for (const unsigned alpha : alphas)
+            EXPECT_NEAR(alpha, ImGui::GetStyle().DisabledAlpha * 255, 2) << name;
+    }
+    ImGui::GetIO().MousePos = harness.shell.rect("phrase_speaker").GetCenter();
+    harness.frame(app);
+    harness.frame(app);
+    EXPECT_EQ(tooltip_text(), without_spaces("Speech unavailable: no audio device"));
+}
+
+TEST(CardChange, AnyChangeOfTheCardShownStopsWhatIsHeard) {
+    const auto dragging = [](float dx) {
+        FrameInput input;
+        input.pointer_held = true;
+        input.pointer_dx = dx;
+        return input;
+    };
+    FrameInput released;
+    released.pointer_released = true;
+    struct Case {
+        const char* name;
+        std::function<void(Screen&)> change;
+    } cases[] = {
+        {"arrow key", [](Screen& s) { s.frame(pressing(false, true)); }},
+        {"previous button", [](Screen& s) { s.click("previous_button"); }},
+        {"next button", [](Screen& s) { s.click("next_button"); }},
+        {"drag", [&](Screen& s) {
+             s.frame(dragging(-2 * drag_threshold));
+             s.frame(released);
+         }},
+        {"automatic advance", [](Screen& s) {
+             s.app.settings.auto_scroll = true;
+             s.app.settings.auto_scroll_interval = 5;
+             s.app.last_auto_advance = s.harness.time;
+             s.harness.frame_seconds = 5;
+             s.frame();
+             s.app.settings.auto_scroll = false;
+             s.harness.frame_seconds = 1.0 / 60;
+         }},
+        // A shuffle may leave the same card first, and then nothing stops.
+        {"shuffle", [](Screen& s) {
+             const std::string before = s.app.filtered[s.app.settings.index].spanish;
+             for (int i = 0; i < 100 && s.app.filtered[s.app.settings.index].spanish == before; ++i)
+                 s.frame(pressing(false, false, true));
+         }},
+        {"search typed", [](Screen& s) { s.type_search("o"); }},
+        {"level left out", [](Screen& s) { s.click("level_chip_B1"); }},
+    };
+    for (const Case& c : cases) {
+        Screen screen(1200, tall);
+        screen.app.settings.index = 2; // "tres", at B1
+        screen.frame();
+        screen.frame(pressing(true));
+        testing::FakeSpeech& speech = screen.harness.speech;
+        speech.stops = 0;
+        ASSERT_EQ(texts(speech.heard), std::vector<std::string>{"tres"}) << c.name;
+
+        c.change(screen);
+        EXPECT_NE(screen.app.filtered[screen.app.settings.index].spanish, "tres") << c.name;
+        EXPECT_EQ(speech.stops, 1) << c.name;
+        EXPECT_EQ(speech.heard.size(), 1u) << c.name << ": Read aloud is off";
+        screen.frame();
+        screen.frame();
+        EXPECT_EQ(speech.stops, 1) << c.name << ": once";
+    }
+}
+
+TEST(CardChange, WhatKeepsTheCardLetsItsSoundPlayOn) {
+    Screen screen(1200, tall);
+    testing::FakeSpeech& speech = screen.harness.speech;
+    screen.frame(pressing(true));
+    screen.click("example_speaker_1");
+    screen.click("slow_speech_toggle");
+    screen.type_search("un"); // "uno" stays first
+    screen.frame();
+    EXPECT_EQ(texts(speech.heard), (std::vector<std::string>{"uno", "Ejemplo."}));
+    EXPECT_EQ(speech.stops, 0);
+
+    ImGui::GetIO().AddInputCharactersUTF8("zz"); // "unzz": no card left
+    screen.frame();
+    ASSERT_TRUE(screen.app.filtered.empty());
+    EXPECT_EQ(speech.stops, 1);
 }
 
 TEST(ReadAloud, EveryCardChangeSpeaksTheNewPhraseWhileOn) {
