@@ -24,6 +24,7 @@ from datetime import datetime, timedelta, timezone
 from pathlib import Path
 from typing import Callable
 
+from side_panel import EXPORT_BUTTON, PANEL_INSIDE, STATUS_BAND
 from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, ProgramRun, XvfbServer, copy_program,
                           settings_with_index, wait_for)
 
@@ -35,11 +36,6 @@ STATUS_TEXT = (0x78, 0x78, 0x8C)
 # Window coordinates, checked against screenshots of the 1200x800 window.
 CARD_ROW = [(x, 300) for x in range(400, 1001, 10)]
 PRACTICE_BUTTON = (120, 647)
-# The side panel scrolled to its end, where the export button and its status line show.
-PANEL_INSIDE = (120, 400)
-EXPORT_BUTTON = (120, 568)
-# Under the export button, above the separator of the listening options below it.
-STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(585, 603)]
 CARD_INSIDE = (700, 500)
 NOTE_EDITOR = [(700, 600), (700, 640)]  # both inside the editor once the card is scrolled down
 

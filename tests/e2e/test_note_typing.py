@@ -6,6 +6,7 @@ import time
 import unittest
 
 from note_editor import LINE_HEIGHT, TEXT_TOP, focus_note_editor
+from side_panel import EXPORT_BUTTON, PANEL_INSIDE
 from xvfb_session import DEFAULT_SETTINGS, STEP_TIMEOUT, session, settings_with_index, wait_for
 
 # The shortest interval: typing spans two of them and more.
@@ -15,9 +16,6 @@ ADVANCING = (DEFAULT_SETTINGS.replace('"auto_scroll": false', '"auto_scroll": tr
 WORDS = "uno dos tres cuatro cinco seis siete ocho nueve diez".split()
 # The central area's title: nothing there takes a click.
 TITLE = (300, 45)
-# The side panel scrolled to its end, where the export button shows.
-PANEL_INSIDE = (120, 400)
-EXPORT_BUTTON = (120, 568)
 # Three lines or so in the editor of the window as it first opens.
 LONG_NOTE = ("Se usa por la manana hasta el mediodia y tambien como saludo general cuando uno "
              "entra en una tienda o en una oficina, por la tarde se dice buenas tardes y por la "

@@ -52,6 +52,10 @@ class Synthesis : public ::testing::Test {
     static void SetUpTestSuite() {
         engine = new EspeakEngine();
         start_failure = engine->start();
+        // The engine sets its output up at the first thing said, and phonemes_of speaks
+        // to the library directly: whichever case runs first, alone or not, it is set up.
+        if (!start_failure)
+            say("Hola");
     }
     static void TearDownTestSuite() {
         delete engine;

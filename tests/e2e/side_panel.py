@@ -1,0 +1,9 @@
+"""Where the side panel's controls are in the 1200 x 800 window, checked against
+screenshots."""
+
+# A point inside the panel, where the wheel scrolls it.
+PANEL_INSIDE = (120, 400)
+# Once the panel is scrolled to its end, with the listening and study options below.
+EXPORT_BUTTON = (120, 456)
+# Under the export button, above the separator of the listening options below it.
+STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(474, 490)]
