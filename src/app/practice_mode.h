@@ -73,9 +73,6 @@ void grade_answer(DraveloApp& app, Grade grade);
 // Switches the direction; a card half asked is put back.
 void set_practice_direction(DraveloApp& app, Direction direction);
 
-// The days until the card would be due again after `grade`.
-int interval_after(const PracticeMode& practice, const Expression& card, Grade grade);
-
 // Space, 1 to 4, P and Escape on the practice screen (not while a field is typed in).
 void apply_practice_keys(DraveloApp& app, const FrameInput& input);
 

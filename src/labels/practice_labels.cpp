@@ -21,6 +21,7 @@ PracticeLabels practice_labels_for(UILanguage language) {
                 .hard = "Difícil",
                 .good = "Bien",
                 .easy = "Fácil",
+                .soon = "pronto",
                 .all_done = "Todo hecho por ahora",
                 .next_due = "Próxima tarjeta",
                 .nothing_scheduled = "Ninguna tarjeta de la selección está programada.",
@@ -45,6 +46,7 @@ PracticeLabels practice_labels_for(UILanguage language) {
             .hard = "Hard",
             .good = "Good",
             .easy = "Easy",
+            .soon = "soon",
             .all_done = "All done for now",
             .next_due = "Next card",
             .nothing_scheduled = "No card of the selection is scheduled.",
@@ -70,7 +72,7 @@ std::string practice_counts_text(UILanguage language, int due, int fresh, int do
 std::string grade_button_text(UILanguage language, Grade grade, int interval_days) {
     const PracticeLabels labels = practice_labels_for(language);
     if (grade == Grade::again)
-        return std::string(labels.again) + " · 10 min";
+        return std::string(labels.again) + " · " + std::string(labels.soon);
     const std::string_view name = grade == Grade::hard   ? labels.hard
                                   : grade == Grade::good ? labels.good
                                                          : labels.easy;

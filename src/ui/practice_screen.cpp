@@ -71,7 +71,8 @@ void show_answer_button(DraveloApp& app, const PracticeLabels& words, WindowShel
     note_item(shell, "show_answer");
 }
 
-void grade_buttons(DraveloApp& app, const Expression& card, WindowShell& shell) {
+void grade_buttons(DraveloApp& app, WindowShell& shell) {
+    const AskedCard& card = *app.practice.session.current;
     const NavigationSizes sizes = practice_card_column.navigation;
     const float row_width = std::min(sizes.max_row_width, ImGui::GetContentRegionAvail().x);
     const float width = std::max(1.0f, (row_width - 3 * sizes.gap) / 4);
@@ -85,8 +86,8 @@ void grade_buttons(DraveloApp& app, const Expression& card, WindowShell& shell) 
     for (const auto& [grade, name] : grades) {
         if (grade != Grade::again)
             ImGui::SameLine(0, sizes.gap);
-        const std::string caption = grade_button_text(app.settings.ui_language, grade,
-                                                      interval_after(app.practice, card, grade));
+        const std::string caption =
+            grade_button_text(app.settings.ui_language, grade, interval_after(card, grade));
         const ButtonContent content{.text = caption, .text_style = text_styles::practice_caption};
         if (button(shell, name, content, ImVec2(width, sizes.button_height)))
             chosen = grade;
@@ -128,7 +129,7 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
     draw_card_area(app, card, palette::level_accent(card.level), practice_view(app.practice), labels, shell,
                    practice_card_column);
     if (app.practice.session.answer_shown)
-        grade_buttons(app, card, shell);
+        grade_buttons(app, shell);
     else
         show_answer_button(app, words, shell);
 }

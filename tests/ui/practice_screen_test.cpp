@@ -61,7 +61,7 @@ class Practice : public ::testing::Test {
 
     void open() { click("practice_button"); }
 
-    const std::string& asked() { return *practice().session.current; }
+    const std::string& asked() { return practice().session.current->spanish; }
 
     PracticeRecord saved() {
         wait_until_written(app());
@@ -127,10 +127,10 @@ TEST_F(Practice, ShowAnswerByClickOrSpaceShowsTheWholeCardAndTheGrades) {
 TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
     open();
     press(' ');
-    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · 10 min"));
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · soon")) << "it comes back in this sitting";
     EXPECT_EQ(text_of("grade_hard"), without_spaces("Hard · 1 d"));
-    EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 3 d"));
-    EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 15 d"));
+    EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 2 d"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 8 d"));
     const float width = screen.control("grade_again").GetWidth();
     for (const char* name : grade_buttons)
         EXPECT_FLOAT_EQ(screen.control(name).GetWidth(), width) << name;
@@ -139,14 +139,37 @@ TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
         << "the row is centred under the card";
 }
 
+TEST_F(Practice, WhatAButtonShowsIsWhatItsGradeStores) {
+    // Graded once earlier today: Hard and Good would both keep S 2.3065, two days; Good
+    // is put a day after Hard, Easy (S 3.946) a day after Good.
+    const CardMemory earlier{2.3065, 2.118103970459015, today(), today(), 1, 0};
+    const struct {
+        const char* button;
+        const char* caption;
+        int days;
+    } cases[] = {{"grade_hard", "Hard · 2 d", 2}, {"grade_good", "Good · 3 d", 3}, {"grade_easy", "Easy · 4 d", 4}};
+    for (const auto& c : cases) {
+        app().practice.record = PracticeRecord{};
+        app().practice.record.cards["uno"].spanish_to_english = earlier;
+        app().practice.session = PracticeSession{};
+        open();
+        press(' ');
+        ASSERT_EQ(asked(), "uno") << "due today";
+        EXPECT_EQ(text_of(c.button), without_spaces(c.caption));
+        click(c.button);
+        EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today() + c.days) << c.button;
+        click("practice_exit");
+    }
+}
+
 TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
     struct Case {
         const char* button;
         char key;
         Grade grade;
         int interval;
-    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 3},
-                 {"grade_easy", '4', Grade::easy, 15}};
+    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 2},
+                 {"grade_easy", '4', Grade::easy, 8}};
     for (const Case& c : cases) {
         for (const bool by_key : {false, true}) {
             std::filesystem::remove(screen.dir / "practice.json");
@@ -193,23 +216,23 @@ TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
     open();
     for (int i = 0; i < 5; ++i) {
         press(' ');
-        press('3'); // every card due in three days
+        press('3'); // every card due in two days
     }
     for (const char* name : {"practice_all_done", "practice_next_due", "forecast_chart", "practice_retention"})
         EXPECT_TRUE(screen.has(name)) << name;
     EXPECT_EQ(text_of("practice_all_done"), without_spaces("All done for now"));
-    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 3 days"));
+    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 2 days"));
     EXPECT_EQ(text_of("practice_retention"), without_spaces("No reviews yet."));
     EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
-    // Bars share one base line; only the third day's has a height, the chart's whole.
+    // Bars share one base line; only the second day's has a height, the chart's whole.
     const float base = screen.control("forecast_bar_1").Max.y;
     for (int day = 1; day <= 14; ++day) {
         const ImRect bar = screen.control("forecast_bar_" + std::to_string(day));
         EXPECT_FLOAT_EQ(bar.Max.y, base) << day;
-        EXPECT_FLOAT_EQ(bar.GetHeight(), day == 3 ? 120.0f : 0.0f) << day;
+        EXPECT_FLOAT_EQ(bar.GetHeight(), day == 2 ? 120.0f : 0.0f) << day;
         EXPECT_TRUE(screen.control("forecast_chart").Contains(ImVec2(bar.GetCenter().x, base - 1))) << day;
     }
-    EXPECT_TRUE(screen.painted(screen.control("forecast_bar_3"), palette::accent));
+    EXPECT_TRUE(screen.painted(screen.control("forecast_bar_2"), palette::accent));
 }
 
 TEST_F(Practice, RetentionCountsReviewsOfTheLastThirtyDays) {
@@ -283,6 +306,54 @@ TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
     EXPECT_EQ(practice().record.new_per_day, max_new_per_day);
 }
 
+TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) {
+    // As the scheduler before this one left it: "uno" due today, three days after a
+    // first Good; "dos" due later.
+    constexpr std::string_view earlier = R"({
+  "version": 1,
+  "new_per_day": 10,
+  "direction": "spanish_to_english",
+  "cards": {
+    "dos": {
+      "spanish_to_english": {"stability": 15.4722, "difficulty": 3.2829, "last_review": "2026-12-10", "due": "2026-12-25", "reviews": 1, "lapses": 0}
+    },
+    "uno": {
+      "spanish_to_english": {"stability": 3.1262, "difficulty": 5.31, "last_review": "2026-12-12", "due": "2026-12-15", "reviews": 1, "lapses": 0}
+    }
+  },
+  "log": [
+    {"date": "2026-12-10", "spanish": "dos", "direction": "spanish_to_english", "grade": 4, "elapsed_days": 0},
+    {"date": "2026-12-12", "spanish": "uno", "direction": "spanish_to_english", "grade": 3, "elapsed_days": 0}
+  ]
+})";
+    testing::Screen screen(1200, 1000);
+    testing::write_text(screen.dir / "practice.json", earlier);
+    screen.app = create_app(testing::numbers(), screen.dir.path);
+    screen.frame();
+    screen.click("practice_button");
+    screen.frame();
+    FrameInput key;
+    key.keys.space = true;
+    screen.frame(key);
+    wait_until_written(screen.app);
+    EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier) << "read, opened, a card shown: not written";
+    ASSERT_EQ(screen.app.practice.session.current->spanish, "uno");
+
+    key.keys.space = false;
+    key.keys.digit = 3;
+    screen.frame(key);
+    wait_until_written(screen.app);
+    const PracticeRecord after = parse_practice(read_text(screen.dir / "practice.json")).value();
+    EXPECT_EQ(after.cards.at("dos"), parse_practice(earlier)->cards.at("dos")) << "kept as it was";
+    // From its stored S and D, under the new parameters: worked out apart from the program.
+    const CardMemory uno = *after.cards.at("uno").spanish_to_english;
+    EXPECT_NEAR(uno.stability, 10.821169939313704, 1e-9);
+    EXPECT_NEAR(uno.difficulty, 5.299918369296838, 1e-9);
+    EXPECT_EQ(uno.due, screen.harness.today + 11);
+    EXPECT_EQ(uno.reviews, 2);
+    EXPECT_EQ(after.log.size(), 3u);
+}
+
 TEST_F(Practice, KeysTypedIntoTheNoteAreNotGrades) {
     open();
     press(' ');
@@ -302,8 +373,8 @@ TEST_F(Practice, TextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Pendientes 0 · Nuevas 5 · Hechas 0"));
     EXPECT_EQ(text_of("show_answer"), without_spaces("Mostrar respuesta"));
     press(' ');
-    EXPECT_EQ(text_of("grade_again"), without_spaces("Otra vez · 10 min"));
-    EXPECT_EQ(text_of("grade_easy"), without_spaces("Fácil · 15 d"));
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Otra vez · pronto"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Fácil · 8 d"));
 }
 
 TEST_F(Practice, AnEmptySelectionSaysSo) {
