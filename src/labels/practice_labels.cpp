@@ -96,4 +96,21 @@ std::string retention_text(UILanguage language, double share, int reviews) {
                                               : (reviews == 1 ? " review" : " reviews"));
 }
 
+std::optional<std::string> learned_text(UILanguage language, int learned_today, int learned) {
+    const bool spanish = language == UILanguage::Spanish;
+    if (learned_today > 0) {
+        const bool one = learned_today == 1;
+        return std::to_string(learned_today) +
+               (spanish ? (one ? " tarjeta nueva aprendida hoy" : " tarjetas nuevas aprendidas hoy")
+                        : (one ? " new card learned today" : " new cards learned today"));
+    }
+    if (learned > 0) {
+        const bool one = learned == 1;
+        return std::to_string(learned) +
+               (spanish ? (one ? " tarjeta aprendida, aún sin repasar" : " tarjetas aprendidas, ninguna repasada aún")
+                        : (one ? " card learned, not reviewed yet" : " cards learned, none reviewed yet"));
+    }
+    return std::nullopt;
+}
+
 } // namespace dravelo

@@ -47,4 +47,8 @@ std::string next_due_text(UILanguage language, Day next_due, Day today);
 // "87 % remembered · 46 reviews".
 std::string retention_text(UILanguage language, double share, int reviews);
 
+// What was done before any review on a later day: "12 new cards learned today", or
+// when none was today, "30 cards learned, none reviewed yet"; none when nothing was.
+std::optional<std::string> learned_text(UILanguage language, int learned_today, int learned);
+
 } // namespace dravelo

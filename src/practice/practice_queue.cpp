@@ -177,6 +177,12 @@ int cards_done(const PracticeRecord& record, Direction direction, Day today) {
     return day_counts(record, direction, today).done;
 }
 
+int cards_learned(const PracticeRecord& record, Direction direction) {
+    return static_cast<int>(std::count_if(record.cards.begin(), record.cards.end(), [&](const auto& card) {
+        return memory_in(card.second, direction).has_value();
+    }));
+}
+
 std::array<int, forecast_days> due_forecast(const PracticeRecord& record,
                                             const std::vector<Expression>& pool,
                                             Direction direction, Day today) {

@@ -29,6 +29,9 @@ int new_cards_started(const PracticeRecord& record, Direction direction, Day tod
 // Distinct cards graded in `direction` on `today`, from the log.
 int cards_done(const PracticeRecord& record, Direction direction, Day today);
 
+// Cards graded at least once in `direction`.
+int cards_learned(const PracticeRecord& record, Direction direction);
+
 inline constexpr int forecast_days = 14;
 
 // How many of the pool's cards fall due on each of the days after today (tomorrow first).

@@ -222,7 +222,8 @@ TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
         EXPECT_TRUE(screen.has(name)) << name;
     EXPECT_EQ(text_of("practice_all_done"), without_spaces("All done for now"));
     EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 2 days"));
-    EXPECT_EQ(text_of("practice_retention"), without_spaces("No reviews yet."));
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("5 new cards learned today"))
+        << "no review on a later day yet: what was done";
     EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
     // Bars share one base line; only the second day's has a height, the chart's whole.
     const float base = screen.control("forecast_bar_1").Max.y;
@@ -352,6 +353,36 @@ TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGr
     EXPECT_EQ(uno.due, screen.harness.today + 11);
     EXPECT_EQ(uno.reviews, 2);
     EXPECT_EQ(after.log.size(), 3u);
+}
+
+TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
+    struct Case {
+        UILanguage language;
+        int new_per_day;
+        const char* summary;
+    } cases[] = {
+        {UILanguage::English, 1, "1 new card learned today"},
+        {UILanguage::Spanish, 1, "1 tarjeta nueva aprendida hoy"},
+        {UILanguage::Spanish, 3, "3 tarjetas nuevas aprendidas hoy"},
+    };
+    for (const Case& c : cases) {
+        app().practice.record = PracticeRecord{};
+        app().practice.record.new_per_day = c.new_per_day;
+        app().practice.session = PracticeSession{};
+        app().settings.ui_language = c.language;
+        open();
+        for (int card = 0; card < c.new_per_day; ++card) {
+            press(' ');
+            press('3');
+        }
+        EXPECT_EQ(text_of("practice_retention"), without_spaces(c.summary));
+        click("practice_exit");
+    }
+    // The next day, nothing new and nothing due yet.
+    app().practice.record.new_per_day = 0;
+    screen.harness.today += 1;
+    open();
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("3 tarjetas aprendidas, ninguna repasada aún"));
 }
 
 TEST_F(Practice, KeysTypedIntoTheNoteAreNotGrades) {

@@ -239,6 +239,13 @@ TEST(PracticeLog, TodaysCounts) {
     EXPECT_EQ(new_cards_started(PracticeRecord{}, forward, today), 0);
 }
 
+TEST(PracticeLog, CardsLearnedInEachDirection) {
+    PracticeRecord record = small_record();
+    EXPECT_EQ(cards_learned(record, forward), 3) << "A, B and C";
+    EXPECT_EQ(cards_learned(record, backward), 1) << "E";
+    EXPECT_EQ(cards_learned(PracticeRecord{}, forward), 0);
+}
+
 TEST(PracticeLog, RetentionOverTheLastThirtyDays) {
     const PracticeRecord record = logged_record();
     struct Case {
