@@ -118,6 +118,14 @@ void grade_answer(DraveloApp& app, Grade grade) {
     refresh_practice_queue(app, practice.today);
 }
 
+void set_new_per_day(DraveloApp& app, int value) {
+    value = std::clamp(value, 0, max_new_per_day);
+    if (value == app.practice.record.new_per_day)
+        return;
+    app.practice.record.new_per_day = value;
+    app.practice.record_changed = true;
+}
+
 void set_practice_direction(DraveloApp& app, Direction direction) {
     PracticeMode& practice = app.practice;
     if (practice.record.direction == direction)

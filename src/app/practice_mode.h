@@ -70,6 +70,9 @@ void show_answer(DraveloApp& app);
 // Grades the card shown with its answer; the record is saved after drawing.
 void grade_answer(DraveloApp& app, Grade grade);
 
+// The daily limit of new cards, held within 0 to max_new_per_day.
+void set_new_per_day(DraveloApp& app, int value);
+
 // Switches the direction; a card half asked is put back.
 void set_practice_direction(DraveloApp& app, Direction direction);
 

@@ -288,13 +288,14 @@ TEST_F(Practice, TheDirectionSwitchKeepsEachDirectionApart) {
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
 }
 
-TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
-    EXPECT_FALSE(screen.has("new_per_day_slider"));
+TEST_F(Practice, NewPerDayIsSetOnThePracticeScreen) {
+    for (const char* name : {"new_per_day_slider", "new_per_day_field"})
+        EXPECT_FALSE(screen.has(name)) << name << ": browsing has none";
     open();
-    EXPECT_TRUE(screen.has("new_per_day_slider"));
-    EXPECT_GT(screen.control("new_per_day_slider").Min.y, screen.control("practice_button").Max.y);
-    // Dragged past either end of its rail, the slider gives its least and its most.
     const ImRect slider = screen.control("new_per_day_slider");
+    EXPECT_GE(slider.Min.x, side_panel_width(1200)) << "on the practice screen, not in the side panel";
+    EXPECT_LT(slider.Max.y, screen.control("card").Min.y) << "above the card";
+    // Dragged past either end of its rail, the slider gives its least and its most.
     screen.drag(ImVec2(slider.Max.x - 1, slider.GetCenter().y), ImVec2(slider.Min.x - 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, 0);
@@ -305,6 +306,32 @@ TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
     screen.drag(ImVec2(slider.Min.x + 1, slider.GetCenter().y), ImVec2(slider.Max.x + 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, max_new_per_day);
+    screen.click("new_per_day_field"); // its text selected whole
+    ImGui::GetIO().AddInputCharactersUTF8("7");
+    screen.frame();
+    EXPECT_EQ(practice().record.new_per_day, 7) << "typed into its field";
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
+}
+
+// At 1200 × 800 the daily limit and the whole note editor are seen without scrolling.
+TEST(PracticeRoom, TheLimitAndTheNoteEditorFitA1200By800Window) {
+    testing::Screen screen(1200, 800);
+    screen.app.practice.open = true;
+    screen.frame();
+    const ImRect window(0, 0, 1200, 800);
+    const ImRect central(side_panel_width(1200), 0, 1200, 800);
+    for (const char* name : {"new_per_day_label", "new_per_day_slider", "new_per_day_field"})
+        EXPECT_TRUE(central.Contains(screen.control(name))) << name;
+    FrameInput show;
+    show.keys.space = true;
+    screen.frame(show);
+    screen.frame();
+    ImRect card = screen.control("card_scroll"); // what of the card is seen
+    card.Expand(1);                               // its edges computed by the toolkit
+    for (const char* name : {"card_phrase", "card_translation", "note_editor", "note_counter"})
+        EXPECT_TRUE(card.Contains(screen.control(name))) << name << " on the back";
+    for (const char* name : {"new_per_day_slider", "grade_again", "grade_easy"})
+        EXPECT_TRUE(window.Contains(screen.control(name))) << name << " on the back";
 }
 
 TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) {
