@@ -113,4 +113,16 @@ std::optional<std::string> learned_text(UILanguage language, int learned_today, 
     return std::nullopt;
 }
 
+std::string unloadable_practice_text(UILanguage language, std::string_view file_name,
+                                     const std::optional<std::string>& set_aside_as) {
+    const std::string name(file_name);
+    if (language == UILanguage::Spanish)
+        return "No se pudo leer " + name + " y la práctica empieza de nuevo; el archivo dañado " +
+               (set_aside_as ? "se guardó aparte como " + *set_aside_as + "."
+                             : "se guardará aparte al guardar la práctica por primera vez.");
+    return name + " could not be read, so practice starts afresh; the damaged file " +
+           (set_aside_as ? "was kept aside as " + *set_aside_as + "."
+                         : "will be kept aside when practice is first saved.");
+}
+
 } // namespace dravelo

@@ -51,4 +51,9 @@ std::string retention_text(UILanguage language, double share, int reviews);
 // when none was today, "30 cards learned, none reviewed yet"; none when nothing was.
 std::optional<std::string> learned_text(UILanguage language, int learned_today, int learned);
 
+// Why practice started afresh, for a practice file that could not be loaded, and where
+// that file is kept: under `set_aside_as` once saved, none until then.
+std::string unloadable_practice_text(UILanguage language, std::string_view file_name,
+                                     const std::optional<std::string>& set_aside_as);
+
 } // namespace dravelo

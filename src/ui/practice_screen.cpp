@@ -43,7 +43,8 @@ CardView practice_view(const PracticeMode& practice) {
     return view;
 }
 
-// Why the last grade was not saved, if it was not.
+// Why the last grade was not saved, if it was not, and why practice started afresh, if
+// the file could not be loaded.
 void notices(const DraveloApp& app, WindowShell& shell) {
     const SavedFile& file = app.practice.file;
     if (file.failure) {
@@ -51,6 +52,16 @@ void notices(const DraveloApp& app, WindowShell& shell) {
         wrapped_label(practice_not_saved_message(app.settings.ui_language, *file.failure),
                       text_styles::keys_hint, palette::over_limit);
         note_item(shell, "practice_not_saved");
+    }
+    if (file.found_unloadable && file.path) {
+        std::optional<std::string> kept;
+        if (file.set_aside_as)
+            kept = file.set_aside_as->filename().string();
+        space_down(4);
+        wrapped_label(unloadable_practice_text(app.settings.ui_language,
+                                               file.path->filename().string(), kept),
+                      text_styles::keys_hint, palette::over_limit);
+        note_item(shell, "practice_file_unloadable");
     }
 }
 

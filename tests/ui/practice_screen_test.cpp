@@ -365,6 +365,7 @@ TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGr
     screen.frame(key);
     wait_until_written(screen.app);
     EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier) << "read, opened, a card shown: not written";
+    EXPECT_FALSE(screen.app.practice.file.found_unloadable);
     ASSERT_EQ(screen.app.practice.session.current->spanish, "uno");
 
     key.keys.space = false;
@@ -380,6 +381,41 @@ TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGr
     EXPECT_EQ(uno.due, screen.harness.today + 11);
     EXPECT_EQ(uno.reviews, 2);
     EXPECT_EQ(after.log.size(), 3u);
+}
+
+TEST(PracticeAtStart, ADamagedFileIsAnnouncedAndItsKeptCopyNamed) {
+    testing::Screen screen(1200, 1000);
+    testing::write_text(screen.dir / "practice.json", "{\"version\": 1, \"cards\": ");
+    screen.app = create_app(testing::numbers(), screen.dir.path);
+    screen.frame();
+    EXPECT_FALSE(screen.has("practice_file_unloadable")) << "said on the practice screen";
+    screen.click("practice_button");
+    screen.frame();
+    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
+                             "will be kept aside when practice is first saved."));
+    EXPECT_TRUE(screen.has("show_answer")) << "practice goes on";
+
+    FrameInput key;
+    key.keys.space = true;
+    screen.frame(key);
+    key.keys.space = false;
+    key.keys.digit = 3;
+    screen.frame(key);
+    screen.frame();
+    std::vector<std::string> kept = testing::names_in(screen.dir.path);
+    std::erase_if(kept, [](const std::string& name) { return !name.starts_with("practice.json.corrupt-"); });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
+                             "was kept aside as " + kept[0] + "."));
+    EXPECT_EQ(parse_practice(read_text(screen.dir / "practice.json"))->log.size(), 1u);
+
+    screen.app.settings.ui_language = UILanguage::Spanish;
+    screen.frame();
+    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+              without_spaces("No se pudo leer practice.json y la práctica empieza de nuevo; el archivo dañado "
+                             "se guardó aparte como " + kept[0] + "."));
 }
 
 TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
