@@ -63,6 +63,19 @@ class Practice : public ::testing::Test {
 
     const std::string& asked() { return practice().session.current->spanish; }
 
+    // A record of its own for the next sitting, nothing asked yet.
+    void start_sitting(PracticeRecord record = {}) {
+        app().practice.record = std::move(record);
+        app().practice.session = PracticeSession{};
+    }
+
+    // The program started again on a practice.json holding `text`.
+    void restart_with_file(std::string_view text) {
+        testing::write_text(screen.dir / "practice.json", text);
+        app() = create_app(testing::numbers(), screen.dir.path);
+        screen.frame();
+    }
+
     PracticeRecord saved() {
         wait_until_written(app());
         return parse_practice(read_text(screen.dir / "practice.json")).value();
@@ -149,9 +162,9 @@ TEST_F(Practice, WhatAButtonShowsIsWhatItsGradeStores) {
         int days;
     } cases[] = {{"grade_hard", "Hard · 2 d", 2}, {"grade_good", "Good · 3 d", 3}, {"grade_easy", "Easy · 4 d", 4}};
     for (const auto& c : cases) {
-        app().practice.record = PracticeRecord{};
-        app().practice.record.cards["uno"].spanish_to_english = earlier;
-        app().practice.session = PracticeSession{};
+        PracticeRecord record;
+        record.cards["uno"].spanish_to_english = earlier;
+        start_sitting(record);
         open();
         press(' ');
         ASSERT_EQ(asked(), "uno") << "due today";
@@ -173,8 +186,7 @@ TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
     for (const Case& c : cases) {
         for (const bool by_key : {false, true}) {
             std::filesystem::remove(screen.dir / "practice.json");
-            app().practice.record = PracticeRecord{};
-            app().practice.session = PracticeSession{};
+            start_sitting();
             open();
             press(' ');
             const std::string card = asked();
@@ -334,7 +346,7 @@ TEST(PracticeRoom, TheLimitAndTheNoteEditorFitA1200By800Window) {
         EXPECT_TRUE(window.Contains(screen.control(name))) << name << " on the back";
 }
 
-TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) {
+TEST_F(Practice, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) {
     // As the scheduler before this one left it: "uno" due today, three days after a
     // first Good; "dos" due later.
     constexpr std::string_view earlier = R"({
@@ -354,66 +366,47 @@ TEST(PracticeAtStart, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGr
     {"date": "2026-12-12", "spanish": "uno", "direction": "spanish_to_english", "grade": 3, "elapsed_days": 0}
   ]
 })";
-    testing::Screen screen(1200, 1000);
-    testing::write_text(screen.dir / "practice.json", earlier);
-    screen.app = create_app(testing::numbers(), screen.dir.path);
-    screen.frame();
-    screen.click("practice_button");
-    screen.frame();
-    FrameInput key;
-    key.keys.space = true;
-    screen.frame(key);
-    wait_until_written(screen.app);
+    restart_with_file(earlier);
+    open();
+    press(' ');
     EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier) << "read, opened, a card shown: not written";
-    EXPECT_FALSE(screen.app.practice.file.found_unloadable);
-    ASSERT_EQ(screen.app.practice.session.current->spanish, "uno");
+    EXPECT_FALSE(practice().file.found_unloadable);
+    ASSERT_EQ(asked(), "uno");
 
-    key.keys.space = false;
-    key.keys.digit = 3;
-    screen.frame(key);
-    wait_until_written(screen.app);
-    const PracticeRecord after = parse_practice(read_text(screen.dir / "practice.json")).value();
+    press('3');
+    const PracticeRecord after = saved();
     EXPECT_EQ(after.cards.at("dos"), parse_practice(earlier)->cards.at("dos")) << "kept as it was";
     // From its stored S and D, under the new parameters: worked out apart from the program.
     const CardMemory uno = *after.cards.at("uno").spanish_to_english;
     EXPECT_NEAR(uno.stability, 10.821169939313704, 1e-9);
     EXPECT_NEAR(uno.difficulty, 5.299918369296838, 1e-9);
-    EXPECT_EQ(uno.due, screen.harness.today + 11);
+    EXPECT_EQ(uno.due, today() + 11);
     EXPECT_EQ(uno.reviews, 2);
     EXPECT_EQ(after.log.size(), 3u);
 }
 
-TEST(PracticeAtStart, ADamagedFileIsAnnouncedAndItsKeptCopyNamed) {
-    testing::Screen screen(1200, 1000);
-    testing::write_text(screen.dir / "practice.json", "{\"version\": 1, \"cards\": ");
-    screen.app = create_app(testing::numbers(), screen.dir.path);
-    screen.frame();
+TEST_F(Practice, ADamagedFileIsAnnouncedAndItsKeptCopyNamed) {
+    restart_with_file("{\"version\": 1, \"cards\": ");
     EXPECT_FALSE(screen.has("practice_file_unloadable")) << "said on the practice screen";
-    screen.click("practice_button");
-    screen.frame();
-    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+    open();
+    EXPECT_EQ(text_of("practice_file_unloadable"),
               without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
                              "will be kept aside when practice is first saved."));
     EXPECT_TRUE(screen.has("show_answer")) << "practice goes on";
 
-    FrameInput key;
-    key.keys.space = true;
-    screen.frame(key);
-    key.keys.space = false;
-    key.keys.digit = 3;
-    screen.frame(key);
-    screen.frame();
+    press(' ');
+    press('3');
     std::vector<std::string> kept = testing::names_in(screen.dir.path);
     std::erase_if(kept, [](const std::string& name) { return !name.starts_with("practice.json.corrupt-"); });
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+    EXPECT_EQ(text_of("practice_file_unloadable"),
               without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
                              "was kept aside as " + kept[0] + "."));
-    EXPECT_EQ(parse_practice(read_text(screen.dir / "practice.json"))->log.size(), 1u);
+    EXPECT_EQ(saved().log.size(), 1u);
 
-    screen.app.settings.ui_language = UILanguage::Spanish;
+    app().settings.ui_language = UILanguage::Spanish;
     screen.frame();
-    EXPECT_EQ(text_in(screen.control("practice_file_unloadable")),
+    EXPECT_EQ(text_of("practice_file_unloadable"),
               without_spaces("No se pudo leer practice.json y la práctica empieza de nuevo; el archivo dañado "
                              "se guardó aparte como " + kept[0] + "."));
 }
@@ -429,9 +422,9 @@ TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
         {UILanguage::Spanish, 3, "3 tarjetas nuevas aprendidas hoy"},
     };
     for (const Case& c : cases) {
-        app().practice.record = PracticeRecord{};
-        app().practice.record.new_per_day = c.new_per_day;
-        app().practice.session = PracticeSession{};
+        PracticeRecord record;
+        record.new_per_day = c.new_per_day;
+        start_sitting(record);
         app().settings.ui_language = c.language;
         open();
         for (int card = 0; card < c.new_per_day; ++card) {
