@@ -6,7 +6,6 @@
 #include "app/dravelo_app.h"
 #include "app/selection.h"
 #include "app/speech_requests.h"
-#include "practice/fsrs.h"
 #include "text/unicode.h"
 
 namespace dravelo {
@@ -53,6 +52,9 @@ void refresh_practice_queue(DraveloApp& app, Day today) {
     QueueSource source = queue_source(app, today);
     if (practice.queue_source == source)
         return;
+    // A card half asked at midnight is asked again, its grades worked out for the new day.
+    if (practice.queue_source && practice.queue_source->today != today)
+        put_back_current(practice);
     const bool same_pool = practice.queue_source &&
                            practice.queue_source->active_levels == source.active_levels &&
                            practice.queue_source->category == source.category &&
@@ -62,7 +64,7 @@ void refresh_practice_queue(DraveloApp& app, Day today) {
     practice.queue = build_day_queue(practice.record, practice.pool, source.direction, today);
     practice.done_today = cards_done(practice.record, source.direction, today);
     practice.queue_source = std::move(source);
-    if (practice.session.current && !still_asked(practice, *practice.session.current))
+    if (practice.session.current && !still_asked(practice, practice.session.current->spanish))
         put_back_current(practice);
 }
 
@@ -94,11 +96,10 @@ const Expression* current_practice_card(DraveloApp& app) {
         const std::optional<std::size_t> next = next_card(practice.session, practice.queue, practice.pool);
         if (!next)
             return nullptr;
-        practice.session.current = practice.pool[*next].spanish;
-        practice.session.answer_shown = false;
+        ask_card(practice.session, practice.record, practice.pool[*next].spanish, practice.today);
         app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
     }
-    return find_in_pool(practice, *practice.session.current);
+    return find_in_pool(practice, practice.session.current->spanish);
 }
 
 void show_answer(DraveloApp& app) {
@@ -112,9 +113,17 @@ void grade_answer(DraveloApp& app, Grade grade) {
     PracticeMode& practice = app.practice;
     if (!practice.session.current || !practice.session.answer_shown)
         return;
-    grade_current(practice.session, practice.record, grade, practice.today);
+    grade_current(practice.session, practice.record, grade);
     practice.record_changed = true;
     refresh_practice_queue(app, practice.today);
+}
+
+void set_new_per_day(DraveloApp& app, int value) {
+    value = std::clamp(value, 0, max_new_per_day);
+    if (value == app.practice.record.new_per_day)
+        return;
+    app.practice.record.new_per_day = value;
+    app.practice.record_changed = true;
 }
 
 void set_practice_direction(DraveloApp& app, Direction direction) {
@@ -128,13 +137,6 @@ void set_practice_direction(DraveloApp& app, Direction direction) {
     refresh_practice_queue(app, practice.today);
 }
 
-int interval_after(const PracticeMode& practice, const Expression& card, Grade grade) {
-    const auto found = practice.record.cards.find(card.spanish);
-    const std::optional<CardMemory> memory =
-        found == practice.record.cards.end() ? std::nullopt : memory_in(found->second, practice.record.direction);
-    return graded_card(memory, grade, practice.today).due - practice.today;
-}
-
 void apply_practice_keys(DraveloApp& app, const FrameInput& input) {
     if (input.widget_had_focus)
         return; // typing belongs to the focused field
@@ -143,7 +145,7 @@ void apply_practice_keys(DraveloApp& app, const FrameInput& input) {
         return;
     }
     if (input.keys.p && practice_phrase_shown(app.practice))
-        request_speech(app, *app.practice.session.current);
+        request_speech(app, app.practice.session.current->spanish);
     if (input.keys.space)
         show_answer(app);
     else if (input.keys.digit >= 1 && input.keys.digit <= 4)

@@ -70,11 +70,11 @@ void show_answer(DraveloApp& app);
 // Grades the card shown with its answer; the record is saved after drawing.
 void grade_answer(DraveloApp& app, Grade grade);
 
+// The daily limit of new cards, held within 0 to max_new_per_day.
+void set_new_per_day(DraveloApp& app, int value);
+
 // Switches the direction; a card half asked is put back.
 void set_practice_direction(DraveloApp& app, Direction direction);
-
-// The days until the card would be due again after `grade`.
-int interval_after(const PracticeMode& practice, const Expression& card, Grade grade);
 
 // Space, 1 to 4, P and Escape on the practice screen (not while a field is typed in).
 void apply_practice_keys(DraveloApp& app, const FrameInput& input);

@@ -38,6 +38,11 @@ std::optional<WriteResult> BackgroundWriter::last_result() const {
     return last_result_;
 }
 
+std::optional<std::filesystem::path> BackgroundWriter::set_aside_as() const {
+    const std::lock_guard lock(mutex_);
+    return set_aside_as_;
+}
+
 void BackgroundWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -51,6 +56,8 @@ void BackgroundWriter::run() {
         const WriteResult result = replace_data_file(file_, text);
         lock.lock();
         last_result_ = result;
+        if (result.set_aside_as)
+            set_aside_as_ = result.set_aside_as;
         lock.unlock();
         // Before `finish` returns, so whoever waited has been told as well.
         if (on_written_)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,9 @@ class BackgroundWriter {
     // How the last finished write went; none before the first one.
     std::optional<WriteResult> last_result() const;
 
+    // Where a write kept the unloadable original, once one has; later writes keep it known.
+    std::optional<std::filesystem::path> set_aside_as() const;
+
   private:
     void run();
 
@@ -47,6 +51,7 @@ class BackgroundWriter {
     bool writing_ = false;
     bool quitting_ = false;
     std::optional<WriteResult> last_result_;
+    std::optional<std::filesystem::path> set_aside_as_;
 
     std::thread thread_; // started by the first text
 };

@@ -54,7 +54,7 @@ int sync_folder(const std::filesystem::path& folder) {
 }
 
 WriteResult failed_with(int error) {
-    return {write_failure_from_errno(error)};
+    return {write_failure_from_errno(error), std::nullopt};
 }
 
 } // namespace
@@ -160,7 +160,7 @@ ReadResult read_data_file(DataFile& file) {
 WriteResult replace_data_file(DataFile& file, std::string_view content,
                               std::chrono::system_clock::time_point now) {
     if (!file.path)
-        return {WriteFailure::no_folder};
+        return {WriteFailure::no_folder, std::nullopt};
     if (file.set_aside_before_write) {
         // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "literal" + string.
         std::filesystem::path base = *file.path;
@@ -173,9 +173,14 @@ WriteResult replace_data_file(DataFile& file, std::string_view content,
             kept += "-";
             kept += std::to_string(n);
         }
-        if (::rename(file.path->c_str(), kept.c_str()) != 0 && errno != ENOENT)
+        const bool renamed = ::rename(file.path->c_str(), kept.c_str()) == 0;
+        if (!renamed && errno != ENOENT)
             return failed_with(errno); // never replace what could not be kept
         file.set_aside_before_write = false;
+        WriteResult result = write_file_atomically(*file.path, content);
+        if (renamed) // not when the original went away meanwhile
+            result.set_aside_as = std::move(kept);
+        return result;
     }
     return write_file_atomically(*file.path, content);
 }

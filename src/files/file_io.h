@@ -23,6 +23,8 @@ enum class WriteFailure { no_folder, permission_denied, read_only_disk, disk_ful
 
 struct WriteResult {
     std::optional<WriteFailure> failure; // none: the file was written
+    // Where this write kept an unloadable original before replacing it.
+    std::optional<std::filesystem::path> set_aside_as;
     bool written() const { return !failure; }
 };
 

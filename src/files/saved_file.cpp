@@ -8,6 +8,7 @@ namespace dravelo {
 SavedFile saved_file(DataFile file, std::function<void()> on_written) {
     SavedFile saved;
     saved.path = file.path;
+    saved.found_unloadable = file.set_aside_before_write;
     if (file.path)
         saved.writer = std::make_unique<BackgroundWriter>(std::move(file), std::move(on_written));
     return saved;
@@ -25,6 +26,7 @@ void take_outcome(SavedFile& file) {
         return;
     if (const std::optional<WriteResult> result = file.writer->last_result())
         file.failure = result->failure;
+    file.set_aside_as = file.writer->set_aside_as();
 }
 
 void wait_until_written(SavedFile& file) {

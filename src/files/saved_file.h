@@ -19,6 +19,10 @@ struct SavedFile {
     std::optional<std::filesystem::path> path; // where it is written, for the screen to tell
     // Why the last finished write failed, as the frame last looked; none once one succeeds.
     std::optional<WriteFailure> failure;
+    // The file held something that could not be loaded: it is kept aside before the
+    // first write, under the name given here once a write has done it.
+    bool found_unloadable = false;
+    std::optional<std::filesystem::path> set_aside_as;
 };
 
 // A saved file for `file`, whose writer calls `on_written` on its thread after each write.

@@ -21,6 +21,7 @@ PracticeLabels practice_labels_for(UILanguage language) {
                 .hard = "Difícil",
                 .good = "Bien",
                 .easy = "Fácil",
+                .soon = "pronto",
                 .all_done = "Todo hecho por ahora",
                 .next_due = "Próxima tarjeta",
                 .nothing_scheduled = "Ninguna tarjeta de la selección está programada.",
@@ -45,6 +46,7 @@ PracticeLabels practice_labels_for(UILanguage language) {
             .hard = "Hard",
             .good = "Good",
             .easy = "Easy",
+            .soon = "soon",
             .all_done = "All done for now",
             .next_due = "Next card",
             .nothing_scheduled = "No card of the selection is scheduled.",
@@ -70,7 +72,7 @@ std::string practice_counts_text(UILanguage language, int due, int fresh, int do
 std::string grade_button_text(UILanguage language, Grade grade, int interval_days) {
     const PracticeLabels labels = practice_labels_for(language);
     if (grade == Grade::again)
-        return std::string(labels.again) + " · 10 min";
+        return std::string(labels.again) + " · " + std::string(labels.soon);
     const std::string_view name = grade == Grade::hard   ? labels.hard
                                   : grade == Grade::good ? labels.good
                                                          : labels.easy;
@@ -92,6 +94,35 @@ std::string retention_text(UILanguage language, double share, int reviews) {
     return std::to_string(percent) + (spanish ? " % recordadas · " : " % remembered · ") +
            std::to_string(reviews) + (spanish ? (reviews == 1 ? " repaso" : " repasos")
                                               : (reviews == 1 ? " review" : " reviews"));
+}
+
+std::optional<std::string> learned_text(UILanguage language, int learned_today, int learned) {
+    const bool spanish = language == UILanguage::Spanish;
+    if (learned_today > 0) {
+        const bool one = learned_today == 1;
+        return std::to_string(learned_today) +
+               (spanish ? (one ? " tarjeta nueva aprendida hoy" : " tarjetas nuevas aprendidas hoy")
+                        : (one ? " new card learned today" : " new cards learned today"));
+    }
+    if (learned > 0) {
+        const bool one = learned == 1;
+        return std::to_string(learned) +
+               (spanish ? (one ? " tarjeta aprendida, aún sin repasar" : " tarjetas aprendidas, ninguna repasada aún")
+                        : (one ? " card learned, not reviewed yet" : " cards learned, none reviewed yet"));
+    }
+    return std::nullopt;
+}
+
+std::string unloadable_practice_text(UILanguage language, std::string_view file_name,
+                                     const std::optional<std::string>& set_aside_as) {
+    const std::string name(file_name);
+    if (language == UILanguage::Spanish)
+        return "No se pudo leer " + name + " y la práctica empieza de nuevo; el archivo dañado " +
+               (set_aside_as ? "se guardó aparte como " + *set_aside_as + "."
+                             : "se guardará aparte al guardar la práctica por primera vez.");
+    return name + " could not be read, so practice starts afresh; the damaged file " +
+           (set_aside_as ? "was kept aside as " + *set_aside_as + "."
+                         : "will be kept aside when practice is first saved.");
 }
 
 } // namespace dravelo

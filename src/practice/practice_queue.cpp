@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "practice/fsrs.h"
@@ -64,47 +65,76 @@ class MemoryIndex {
     std::vector<Slot> slots_;
 };
 
+// A card's first grade of a day in one direction. It started the card in that direction
+// when no earlier day's grade preceded it, which the log tells by its elapsed days of 0.
+struct FirstGrade {
+    std::string_view spanish;
+    Direction direction;
+    bool started;
+};
+
+// One pass over the log: the first grade on `day` of each card in each direction, by
+// card, then direction.
+std::vector<FirstGrade> first_grades_on(const PracticeRecord& record, Day day) {
+    struct Graded {
+        FirstGrade grade;
+        std::size_t order;
+    };
+    std::vector<Graded> graded;
+    for (std::size_t order = 0; order < record.log.size(); ++order) {
+        const ReviewLogEntry& entry = record.log[order];
+        if (entry.date == day)
+            graded.push_back({{entry.spanish, entry.direction, entry.elapsed_days == 0}, order});
+    }
+    std::sort(graded.begin(), graded.end(), [](const Graded& a, const Graded& b) {
+        return std::tie(a.grade.spanish, a.grade.direction, a.order) <
+               std::tie(b.grade.spanish, b.grade.direction, b.order);
+    });
+    std::vector<FirstGrade> first;
+    for (const Graded& g : graded) {
+        if (first.empty() || first.back().spanish != g.grade.spanish ||
+            first.back().direction != g.grade.direction)
+            first.push_back(g.grade);
+    }
+    return first;
+}
+
 struct DayCounts {
     int started = 0; // cards whose first grade in the direction was on the day
     int done = 0;    // distinct cards graded in the direction on the day
 };
 
-// One pass over the log. A card's first grade of the day started it when no earlier
-// day's grade preceded it, which the log tells by its elapsed days of 0.
 DayCounts day_counts(const PracticeRecord& record, Direction direction, Day day) {
-    struct Graded {
-        std::string_view spanish;
-        std::size_t order;
-        bool first_ever;
-    };
-    std::vector<Graded> graded;
-    for (std::size_t order = 0; order < record.log.size(); ++order) {
-        const ReviewLogEntry& entry = record.log[order];
-        if (entry.date == day && entry.direction == direction)
-            graded.push_back({entry.spanish, order, entry.elapsed_days == 0});
-    }
-    std::sort(graded.begin(), graded.end(), [](const Graded& a, const Graded& b) {
-        return a.spanish != b.spanish ? a.spanish < b.spanish : a.order < b.order;
-    });
     DayCounts counts;
-    for (std::size_t i = 0; i < graded.size(); ++i) {
-        if (i > 0 && graded[i].spanish == graded[i - 1].spanish)
-            continue; // not the card's first grade of the day
+    for (const FirstGrade& grade : first_grades_on(record, day)) {
+        if (grade.direction != direction)
+            continue;
         ++counts.done;
-        counts.started += graded[i].first_ever ? 1 : 0;
+        counts.started += grade.started ? 1 : 0;
     }
     return counts;
+}
+
+// The cards started on `day` in either direction, each once, in order.
+std::vector<std::string_view> cards_started_on(const PracticeRecord& record, Day day) {
+    std::vector<std::string_view> started;
+    for (const FirstGrade& grade : first_grades_on(record, day)) {
+        if (grade.started && (started.empty() || started.back() != grade.spanish))
+            started.push_back(grade.spanish);
+    }
+    return started;
 }
 
 } // namespace
 
 DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool,
                          Direction direction, Day today) {
-    // The record promises a limit of 0 to 50; a larger one must not make the check for
-    // repeated keys below slow.
-    const std::size_t new_limit =
-        static_cast<std::size_t>(std::max(0, std::clamp(record.new_per_day, 0, max_new_per_day) -
-                                                 day_counts(record, direction, today).started));
+    // One limit for both directions: a card started today either way has been counted,
+    // and is no new card against it the other way either. The record promises a limit
+    // of 0 to 50; a larger one must not make the check for repeated keys below slow.
+    const std::vector<std::string_view> started = cards_started_on(record, today);
+    const std::size_t limit = static_cast<std::size_t>(std::clamp(record.new_per_day, 0, max_new_per_day));
+    std::size_t new_left = started.size() < limit ? limit - started.size() : 0;
     MemoryIndex memories(record, direction);
     struct Due {
         double recall;
@@ -119,11 +149,15 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
             if (!before && memory->due <= today)
                 due.push_back(
                     {retrievability(elapsed_days(*memory, today), memory->stability), position});
-        } else if (queue.fresh.size() < new_limit &&
-                   std::none_of(queue.fresh.begin(), queue.fresh.end(), [&](std::size_t taken) {
-                       return pool[taken].spanish == spanish;
-                   })) {
-            queue.fresh.push_back(position);
+        } else {
+            const bool counted = std::binary_search(started.begin(), started.end(), spanish);
+            if ((counted || new_left > 0) &&
+                std::none_of(queue.fresh.begin(), queue.fresh.end(), [&](std::size_t taken) {
+                    return pool[taken].spanish == spanish;
+                })) {
+                queue.fresh.push_back(position);
+                new_left -= counted ? 0 : 1;
+            }
         }
     }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -141,6 +175,12 @@ int new_cards_started(const PracticeRecord& record, Direction direction, Day tod
 
 int cards_done(const PracticeRecord& record, Direction direction, Day today) {
     return day_counts(record, direction, today).done;
+}
+
+int cards_learned(const PracticeRecord& record, Direction direction) {
+    return static_cast<int>(std::count_if(record.cards.begin(), record.cards.end(), [&](const auto& card) {
+        return memory_in(card.second, direction).has_value();
+    }));
 }
 
 std::array<int, forecast_days> due_forecast(const PracticeRecord& record,

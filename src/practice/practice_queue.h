@@ -15,7 +15,9 @@ namespace dravelo {
 // in the order they are asked.
 struct DayQueue {
     std::vector<std::size_t> due;   // due today or before, lowest chance of recall first
-    std::vector<std::size_t> fresh; // never graded in this direction, in pool order, within today's limit
+    // Never graded in this direction, in pool order, within today's limit of new cards:
+    // one for both directions, which a card started today either way takes once.
+    std::vector<std::size_t> fresh;
 };
 
 DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool, Direction direction,
@@ -26,6 +28,9 @@ int new_cards_started(const PracticeRecord& record, Direction direction, Day tod
 
 // Distinct cards graded in `direction` on `today`, from the log.
 int cards_done(const PracticeRecord& record, Direction direction, Day today);
+
+// Cards graded at least once in `direction`.
+int cards_learned(const PracticeRecord& record, Direction direction);
 
 inline constexpr int forecast_days = 14;
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "practice/fsrs.h"
-
 namespace dravelo {
 namespace {
 
@@ -55,24 +53,40 @@ std::optional<std::size_t> next_card(const PracticeSession& session, const DayQu
     return std::nullopt;
 }
 
-void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade, Day today) {
+void ask_card(PracticeSession& session, const PracticeRecord& record, std::string spanish,
+              Day today) {
+    const auto found = record.cards.find(spanish);
+    const std::optional<CardMemory> memory =
+        found == record.cards.end() ? std::nullopt : memory_in(found->second, record.direction);
+    session.current = AskedCard{std::move(spanish), grade_outcomes(memory, today)};
+    session.answer_shown = false;
+}
+
+int interval_after(const AskedCard& card, Grade grade) {
+    const CardMemory& after = after_grade(card.outcomes, grade);
+    return after.due - after.last_review;
+}
+
+void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade) {
     if (!session.current || !session.answer_shown)
         return;
-    const std::string spanish = std::move(*session.current);
+    const AskedCard asked = std::move(*session.current);
     session.current.reset();
     session.answer_shown = false;
 
-    std::optional<CardMemory>& memory = memory_in(record.cards[spanish], record.direction);
+    std::optional<CardMemory>& memory = memory_in(record.cards[asked.spanish], record.direction);
+    const CardMemory& graded = after_grade(asked.outcomes, grade);
+    const Day today = graded.last_review;
     const int elapsed = memory ? elapsed_days(*memory, today) : 0;
-    memory = graded_card(memory, grade, today);
-    record.log.push_back({today, spanish, record.direction, grade, elapsed});
+    memory = graded;
+    record.log.push_back({today, asked.spanish, record.direction, grade, elapsed});
 
     std::erase_if(session.returning,
-                  [&](const ReturningCard& card) { return card.spanish == spanish; });
+                  [&](const ReturningCard& card) { return card.spanish == asked.spanish; });
     for (ReturningCard& card : session.returning)
         card.others_to_wait = std::max(card.others_to_wait - 1, 0);
     if (grade == Grade::again)
-        session.returning.push_back({spanish, cards_before_again_returns});
+        session.returning.push_back({asked.spanish, cards_before_again_returns});
 }
 
 } // namespace dravelo

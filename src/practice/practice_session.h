@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/expression.h"
+#include "practice/fsrs.h"
 #include "practice/practice_queue.h"
 #include "practice/practice_record.h"
 
@@ -21,9 +22,16 @@ struct ReturningCard {
     int others_to_wait = cards_before_again_returns; // cards still to be graded before it returns
 };
 
+// The card asked, with what each grade would make of it: worked out once, as it is
+// asked, so that a grade stores what its button showed.
+struct AskedCard {
+    std::string spanish;
+    GradeOutcomes outcomes;
+};
+
 struct PracticeSession {
     std::vector<ReturningCard> returning; // graded Again in this sitting, oldest first
-    std::optional<std::string> current;   // Spanish text of the card asked
+    std::optional<AskedCard> current;
     bool answer_shown = false;
 };
 
@@ -35,9 +43,16 @@ struct PracticeSession {
 std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
                                      const std::vector<Expression>& pool);
 
-// Grades the current card on `today`: its memory changes, a line joins the log,
+// Asks the card `spanish` on `today`, its answer hidden.
+void ask_card(PracticeSession& session, const PracticeRecord& record, std::string spanish,
+              Day today);
+
+// The days until `card` would be due again after `grade`: what that grade stores.
+int interval_after(const AskedCard& card, Grade grade);
+
+// Grades the current card on the day it was asked: its memory changes, a line joins the log,
 // returning cards count it, and a card graded Again joins them. The answer must be
 // shown; nothing happens otherwise.
-void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade, Day today);
+void grade_current(PracticeSession& session, PracticeRecord& record, Grade grade);
 
 } // namespace dravelo

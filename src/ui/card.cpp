@@ -228,7 +228,11 @@ void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, 
     } else if (view.placeholders) {
         draw_placeholder(app, "show_translation", shell);
     }
-    if (view.examples_and_note) {
+    if (view.examples_and_note && view.note_before_examples) {
+        space_down(24);
+        draw_note_box(app, expression, labels, shell);
+        draw_examples(app, expression, labels, speech, shell, view);
+    } else if (view.examples_and_note) {
         draw_examples(app, expression, labels, speech, shell, view);
         space_down(16);
         draw_note_box(app, expression, labels, shell);

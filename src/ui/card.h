@@ -25,6 +25,7 @@ struct CardView {
     bool examples_english = true; // the English sentence of each example pair
     // A hidden part shows a "Show" placeholder in its place, which reveals the card.
     bool placeholders = false;
+    bool note_before_examples = false; // the note right under the meaning
 };
 
 // What the browse screens show of the current card.

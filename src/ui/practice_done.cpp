@@ -95,12 +95,20 @@ void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShel
     space_down(8);
     ImGui::SetCursorScreenPos(ImVec2(left, ImGui::GetCursorScreenPos().y));
     const Retention retention = retention_last_30_days(practice.record, direction, practice.today);
-    if (retention.reviews == 0)
-        label(words.no_reviews_yet, text_styles::practice_done_detail, palette::text_secondary);
-    else
+    if (retention.reviews == 0) {
+        // Before any review on a later day, what was done so far.
+        const std::optional<std::string> learned =
+            learned_text(app.settings.ui_language, new_cards_started(practice.record, direction, practice.today),
+                         cards_learned(practice.record, direction));
+        if (learned)
+            label(*learned, text_styles::practice_done_detail, palette::text);
+        else
+            label(words.no_reviews_yet, text_styles::practice_done_detail, palette::text_secondary);
+    } else {
         label(retention_text(app.settings.ui_language,
                              static_cast<double>(retention.recalled) / retention.reviews, retention.reviews),
               text_styles::practice_done_detail, palette::text);
+    }
     note_item(shell, "practice_retention");
 }
 

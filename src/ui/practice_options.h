@@ -1,4 +1,4 @@
-// The side panel's way into practice, and while practising, the daily limit of new cards.
+// The side panel's way into practice.
 #pragma once
 
 #include "app/dravelo_app.h"

@@ -12,6 +12,7 @@
 #include "ui/card_column.h"
 #include "ui/layout_math.h"
 #include "ui/practice_done.h"
+#include "ui/practice_hint_row.h"
 #include "ui/practice_top_row.h"
 #include "ui/widgets.h"
 
@@ -22,12 +23,15 @@ namespace {
 constexpr CardColumn practice_card_column{720, 96, 30, {600, 12, 44}};
 constexpr float show_answer_width = 280;
 
-// The back shows everything, whatever the browse screen's display switches hide; the
+// The back shows everything, whatever the browse screen's display switches hide, with
+// the note editor under the meaning, where it is seen whole without scrolling; the
 // front only what the answer is recalled from.
 CardView practice_view(const PracticeMode& practice) {
     CardView view;
-    if (practice.session.answer_shown)
+    if (practice.session.answer_shown) {
+        view.note_before_examples = true;
         return view;
+    }
     view.examples_and_note = false;
     if (practice.record.direction == Direction::spanish_to_english) {
         view.transcription = false;
@@ -39,19 +43,25 @@ CardView practice_view(const PracticeMode& practice) {
     return view;
 }
 
-// The keys of what is shown, and why the last grade was not saved, if it was not.
-void hint_line(const DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
-    const PracticeMode& practice = app.practice;
-    const std::string_view hint = !practice.session.current      ? words.keys_hint_done
-                                  : practice.session.answer_shown ? words.keys_hint_back
-                                                                  : words.keys_hint_front;
-    label(hint, text_styles::keys_hint, palette::text_tertiary);
-    note_item(shell, "practice_keys_hint");
-    if (practice.file.failure) {
-        ImGui::SameLine(0, 16);
-        label(practice_not_saved_message(app.settings.ui_language, *practice.file.failure),
-              text_styles::keys_hint, palette::over_limit);
+// Why the last grade was not saved, if it was not, and why practice started afresh, if
+// the file could not be loaded.
+void notices(const DraveloApp& app, WindowShell& shell) {
+    const SavedFile& file = app.practice.file;
+    if (file.failure) {
+        space_down(4);
+        wrapped_label(practice_not_saved_message(app.settings.ui_language, *file.failure),
+                      text_styles::keys_hint, palette::over_limit);
         note_item(shell, "practice_not_saved");
+    }
+    if (file.found_unloadable && file.path) {
+        std::optional<std::string> kept;
+        if (file.set_aside_as)
+            kept = file.set_aside_as->filename().string();
+        space_down(4);
+        wrapped_label(unloadable_practice_text(app.settings.ui_language,
+                                               file.path->filename().string(), kept),
+                      text_styles::keys_hint, palette::over_limit);
+        note_item(shell, "practice_file_unloadable");
     }
 }
 
@@ -71,7 +81,8 @@ void show_answer_button(DraveloApp& app, const PracticeLabels& words, WindowShel
     note_item(shell, "show_answer");
 }
 
-void grade_buttons(DraveloApp& app, const Expression& card, WindowShell& shell) {
+void grade_buttons(DraveloApp& app, WindowShell& shell) {
+    const AskedCard& card = *app.practice.session.current;
     const NavigationSizes sizes = practice_card_column.navigation;
     const float row_width = std::min(sizes.max_row_width, ImGui::GetContentRegionAvail().x);
     const float width = std::max(1.0f, (row_width - 3 * sizes.gap) / 4);
@@ -85,8 +96,8 @@ void grade_buttons(DraveloApp& app, const Expression& card, WindowShell& shell) 
     for (const auto& [grade, name] : grades) {
         if (grade != Grade::again)
             ImGui::SameLine(0, sizes.gap);
-        const std::string caption = grade_button_text(app.settings.ui_language, grade,
-                                                      interval_after(app.practice, card, grade));
+        const std::string caption =
+            grade_button_text(app.settings.ui_language, grade, interval_after(card, grade));
         const ButtonContent content{.text = caption, .text_style = text_styles::practice_caption};
         if (button(shell, name, content, ImVec2(width, sizes.button_height)))
             chosen = grade;
@@ -112,9 +123,10 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
         return; // left by its Exit button
     // Chosen before the hint, which tells the keys of what is asked.
     const Expression* asked = app.practice.pool.empty() ? nullptr : current_practice_card(app);
-    space_down(8);
-    hint_line(app, words, shell);
-    space_down(16);
+    space_down(4);
+    draw_practice_hint_row(app, words, shell);
+    notices(app, shell);
+    space_down(12);
     if (app.practice.pool.empty()) {
         space_down(8);
         centred_message(words.empty_selection, shell);
@@ -128,7 +140,7 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
     draw_card_area(app, card, palette::level_accent(card.level), practice_view(app.practice), labels, shell,
                    practice_card_column);
     if (app.practice.session.answer_shown)
-        grade_buttons(app, card, shell);
+        grade_buttons(app, shell);
     else
         show_answer_button(app, words, shell);
 }

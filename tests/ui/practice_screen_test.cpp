@@ -61,7 +61,20 @@ class Practice : public ::testing::Test {
 
     void open() { click("practice_button"); }
 
-    const std::string& asked() { return *practice().session.current; }
+    const std::string& asked() { return practice().session.current->spanish; }
+
+    // A record of its own for the next sitting, nothing asked yet.
+    void start_sitting(PracticeRecord record = {}) {
+        app().practice.record = std::move(record);
+        app().practice.session = PracticeSession{};
+    }
+
+    // The program started again on a practice.json holding `text`.
+    void restart_with_file(std::string_view text) {
+        testing::write_text(screen.dir / "practice.json", text);
+        app() = create_app(testing::numbers(), screen.dir.path);
+        screen.frame();
+    }
 
     PracticeRecord saved() {
         wait_until_written(app());
@@ -127,10 +140,10 @@ TEST_F(Practice, ShowAnswerByClickOrSpaceShowsTheWholeCardAndTheGrades) {
 TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
     open();
     press(' ');
-    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · 10 min"));
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · soon")) << "it comes back in this sitting";
     EXPECT_EQ(text_of("grade_hard"), without_spaces("Hard · 1 d"));
-    EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 3 d"));
-    EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 15 d"));
+    EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 2 d"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 8 d"));
     const float width = screen.control("grade_again").GetWidth();
     for (const char* name : grade_buttons)
         EXPECT_FLOAT_EQ(screen.control(name).GetWidth(), width) << name;
@@ -139,19 +152,41 @@ TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
         << "the row is centred under the card";
 }
 
+TEST_F(Practice, WhatAButtonShowsIsWhatItsGradeStores) {
+    // Graded once earlier today: Hard and Good would both keep S 2.3065, two days; Good
+    // is put a day after Hard, Easy (S 3.946) a day after Good.
+    const CardMemory earlier{2.3065, 2.118103970459015, today(), today(), 1, 0};
+    const struct {
+        const char* button;
+        const char* caption;
+        int days;
+    } cases[] = {{"grade_hard", "Hard · 2 d", 2}, {"grade_good", "Good · 3 d", 3}, {"grade_easy", "Easy · 4 d", 4}};
+    for (const auto& c : cases) {
+        PracticeRecord record;
+        record.cards["uno"].spanish_to_english = earlier;
+        start_sitting(record);
+        open();
+        press(' ');
+        ASSERT_EQ(asked(), "uno") << "due today";
+        EXPECT_EQ(text_of(c.button), without_spaces(c.caption));
+        click(c.button);
+        EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today() + c.days) << c.button;
+        click("practice_exit");
+    }
+}
+
 TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
     struct Case {
         const char* button;
         char key;
         Grade grade;
         int interval;
-    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 3},
-                 {"grade_easy", '4', Grade::easy, 15}};
+    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 2},
+                 {"grade_easy", '4', Grade::easy, 8}};
     for (const Case& c : cases) {
         for (const bool by_key : {false, true}) {
             std::filesystem::remove(screen.dir / "practice.json");
-            app().practice.record = PracticeRecord{};
-            app().practice.session = PracticeSession{};
+            start_sitting();
             open();
             press(' ');
             const std::string card = asked();
@@ -193,23 +228,24 @@ TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
     open();
     for (int i = 0; i < 5; ++i) {
         press(' ');
-        press('3'); // every card due in three days
+        press('3'); // every card due in two days
     }
     for (const char* name : {"practice_all_done", "practice_next_due", "forecast_chart", "practice_retention"})
         EXPECT_TRUE(screen.has(name)) << name;
     EXPECT_EQ(text_of("practice_all_done"), without_spaces("All done for now"));
-    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 3 days"));
-    EXPECT_EQ(text_of("practice_retention"), without_spaces("No reviews yet."));
+    EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 2 days"));
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("5 new cards learned today"))
+        << "no review on a later day yet: what was done";
     EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
-    // Bars share one base line; only the third day's has a height, the chart's whole.
+    // Bars share one base line; only the second day's has a height, the chart's whole.
     const float base = screen.control("forecast_bar_1").Max.y;
     for (int day = 1; day <= 14; ++day) {
         const ImRect bar = screen.control("forecast_bar_" + std::to_string(day));
         EXPECT_FLOAT_EQ(bar.Max.y, base) << day;
-        EXPECT_FLOAT_EQ(bar.GetHeight(), day == 3 ? 120.0f : 0.0f) << day;
+        EXPECT_FLOAT_EQ(bar.GetHeight(), day == 2 ? 120.0f : 0.0f) << day;
         EXPECT_TRUE(screen.control("forecast_chart").Contains(ImVec2(bar.GetCenter().x, base - 1))) << day;
     }
-    EXPECT_TRUE(screen.painted(screen.control("forecast_bar_3"), palette::accent));
+    EXPECT_TRUE(screen.painted(screen.control("forecast_bar_2"), palette::accent));
 }
 
 TEST_F(Practice, RetentionCountsReviewsOfTheLastThirtyDays) {
@@ -264,13 +300,14 @@ TEST_F(Practice, TheDirectionSwitchKeepsEachDirectionApart) {
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
 }
 
-TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
-    EXPECT_FALSE(screen.has("new_per_day_slider"));
+TEST_F(Practice, NewPerDayIsSetOnThePracticeScreen) {
+    for (const char* name : {"new_per_day_slider", "new_per_day_field"})
+        EXPECT_FALSE(screen.has(name)) << name << ": browsing has none";
     open();
-    EXPECT_TRUE(screen.has("new_per_day_slider"));
-    EXPECT_GT(screen.control("new_per_day_slider").Min.y, screen.control("practice_button").Max.y);
-    // Dragged past either end of its rail, the slider gives its least and its most.
     const ImRect slider = screen.control("new_per_day_slider");
+    EXPECT_GE(slider.Min.x, side_panel_width(1200)) << "on the practice screen, not in the side panel";
+    EXPECT_LT(slider.Max.y, screen.control("card").Min.y) << "above the card";
+    // Dragged past either end of its rail, the slider gives its least and its most.
     screen.drag(ImVec2(slider.Max.x - 1, slider.GetCenter().y), ImVec2(slider.Min.x - 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, 0);
@@ -281,6 +318,127 @@ TEST_F(Practice, NewPerDayIsSetInTheSidePanelWhilePractising) {
     screen.drag(ImVec2(slider.Min.x + 1, slider.GetCenter().y), ImVec2(slider.Max.x + 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, max_new_per_day);
+    screen.click("new_per_day_field"); // its text selected whole
+    ImGui::GetIO().AddInputCharactersUTF8("7");
+    screen.frame();
+    EXPECT_EQ(practice().record.new_per_day, 7) << "typed into its field";
+    EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
+}
+
+// At 1200 × 800 the daily limit and the whole note editor are seen without scrolling.
+TEST(PracticeRoom, TheLimitAndTheNoteEditorFitA1200By800Window) {
+    testing::Screen screen(1200, 800);
+    screen.app.practice.open = true;
+    screen.frame();
+    const ImRect window(0, 0, 1200, 800);
+    const ImRect central(side_panel_width(1200), 0, 1200, 800);
+    for (const char* name : {"new_per_day_label", "new_per_day_slider", "new_per_day_field"})
+        EXPECT_TRUE(central.Contains(screen.control(name))) << name;
+    FrameInput show;
+    show.keys.space = true;
+    screen.frame(show);
+    screen.frame();
+    ImRect card = screen.control("card_scroll"); // what of the card is seen
+    card.Expand(1);                               // its edges computed by the toolkit
+    for (const char* name : {"card_phrase", "card_translation", "note_editor", "note_counter"})
+        EXPECT_TRUE(card.Contains(screen.control(name))) << name << " on the back";
+    for (const char* name : {"new_per_day_slider", "grade_again", "grade_easy"})
+        EXPECT_TRUE(window.Contains(screen.control(name))) << name << " on the back";
+}
+
+TEST_F(Practice, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) {
+    // As the scheduler before this one left it: "uno" due today, three days after a
+    // first Good; "dos" due later.
+    constexpr std::string_view earlier = R"({
+  "version": 1,
+  "new_per_day": 10,
+  "direction": "spanish_to_english",
+  "cards": {
+    "dos": {
+      "spanish_to_english": {"stability": 15.4722, "difficulty": 3.2829, "last_review": "2026-12-10", "due": "2026-12-25", "reviews": 1, "lapses": 0}
+    },
+    "uno": {
+      "spanish_to_english": {"stability": 3.1262, "difficulty": 5.31, "last_review": "2026-12-12", "due": "2026-12-15", "reviews": 1, "lapses": 0}
+    }
+  },
+  "log": [
+    {"date": "2026-12-10", "spanish": "dos", "direction": "spanish_to_english", "grade": 4, "elapsed_days": 0},
+    {"date": "2026-12-12", "spanish": "uno", "direction": "spanish_to_english", "grade": 3, "elapsed_days": 0}
+  ]
+})";
+    restart_with_file(earlier);
+    open();
+    press(' ');
+    EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier) << "read, opened, a card shown: not written";
+    EXPECT_FALSE(practice().file.found_unloadable);
+    ASSERT_EQ(asked(), "uno");
+
+    press('3');
+    const PracticeRecord after = saved();
+    EXPECT_EQ(after.cards.at("dos"), parse_practice(earlier)->cards.at("dos")) << "kept as it was";
+    // From its stored S and D, under the new parameters: worked out apart from the program.
+    const CardMemory uno = *after.cards.at("uno").spanish_to_english;
+    EXPECT_NEAR(uno.stability, 10.821169939313704, 1e-9);
+    EXPECT_NEAR(uno.difficulty, 5.299918369296838, 1e-9);
+    EXPECT_EQ(uno.due, today() + 11);
+    EXPECT_EQ(uno.reviews, 2);
+    EXPECT_EQ(after.log.size(), 3u);
+}
+
+TEST_F(Practice, ADamagedFileIsAnnouncedAndItsKeptCopyNamed) {
+    restart_with_file("{\"version\": 1, \"cards\": ");
+    EXPECT_FALSE(screen.has("practice_file_unloadable")) << "said on the practice screen";
+    open();
+    EXPECT_EQ(text_of("practice_file_unloadable"),
+              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
+                             "will be kept aside when practice is first saved."));
+    EXPECT_TRUE(screen.has("show_answer")) << "practice goes on";
+
+    press(' ');
+    press('3');
+    std::vector<std::string> kept = testing::names_in(screen.dir.path);
+    std::erase_if(kept, [](const std::string& name) { return !name.starts_with("practice.json.corrupt-"); });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(text_of("practice_file_unloadable"),
+              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
+                             "was kept aside as " + kept[0] + "."));
+    EXPECT_EQ(saved().log.size(), 1u);
+
+    app().settings.ui_language = UILanguage::Spanish;
+    screen.frame();
+    EXPECT_EQ(text_of("practice_file_unloadable"),
+              without_spaces("No se pudo leer practice.json y la práctica empieza de nuevo; el archivo dañado "
+                             "se guardó aparte como " + kept[0] + "."));
+}
+
+TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
+    struct Case {
+        UILanguage language;
+        int new_per_day;
+        const char* summary;
+    } cases[] = {
+        {UILanguage::English, 1, "1 new card learned today"},
+        {UILanguage::Spanish, 1, "1 tarjeta nueva aprendida hoy"},
+        {UILanguage::Spanish, 3, "3 tarjetas nuevas aprendidas hoy"},
+    };
+    for (const Case& c : cases) {
+        PracticeRecord record;
+        record.new_per_day = c.new_per_day;
+        start_sitting(record);
+        app().settings.ui_language = c.language;
+        open();
+        for (int card = 0; card < c.new_per_day; ++card) {
+            press(' ');
+            press('3');
+        }
+        EXPECT_EQ(text_of("practice_retention"), without_spaces(c.summary));
+        click("practice_exit");
+    }
+    // The next day, nothing new and nothing due yet.
+    app().practice.record.new_per_day = 0;
+    screen.harness.today += 1;
+    open();
+    EXPECT_EQ(text_of("practice_retention"), without_spaces("3 tarjetas aprendidas, ninguna repasada aún"));
 }
 
 TEST_F(Practice, KeysTypedIntoTheNoteAreNotGrades) {
@@ -302,8 +460,8 @@ TEST_F(Practice, TextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Pendientes 0 · Nuevas 5 · Hechas 0"));
     EXPECT_EQ(text_of("show_answer"), without_spaces("Mostrar respuesta"));
     press(' ');
-    EXPECT_EQ(text_of("grade_again"), without_spaces("Otra vez · 10 min"));
-    EXPECT_EQ(text_of("grade_easy"), without_spaces("Fácil · 15 d"));
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Otra vez · pronto"));
+    EXPECT_EQ(text_of("grade_easy"), without_spaces("Fácil · 8 d"));
 }
 
 TEST_F(Practice, AnEmptySelectionSaysSo) {

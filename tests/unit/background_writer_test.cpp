@@ -139,12 +139,15 @@ TEST(BackgroundWriter, AnUnloadableOriginalIsSetAsideOnceBeforeTheFirstWrite) {
     const TempDir dir;
     write_text(dir / "practice.json", "{broken");
     BackgroundWriter writer(DataFile{dir / "practice.json", /*set_aside_before_write=*/true});
+    EXPECT_EQ(writer.set_aside_as(), std::nullopt);
     for (const char* text : {"{\"one\": 1}", "{\"two\": 2}"}) {
         writer.write(text);
         writer.write(text); // may wait behind the first: either way the set-aside is done once
         writer.finish();
         EXPECT_EQ(read_text(dir / "practice.json"), text);
         EXPECT_EQ(set_aside_copies(dir.path, "practice.json"), std::vector<std::string>{"{broken"}) << text;
+        ASSERT_TRUE(writer.set_aside_as()) << text << ": known after later writes too";
+        EXPECT_EQ(read_text(*writer.set_aside_as()), "{broken") << text;
     }
 }
 

@@ -81,10 +81,14 @@ TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
     write_text(dir / "comments.json", "{broken");
     DataFile file{dir / "comments.json", /*set_aside_before_write=*/true};
 
-    ASSERT_TRUE(replace_data_file(file, "first", moment).written());
+    const WriteResult first = replace_data_file(file, "first", moment);
+    ASSERT_TRUE(first.written());
+    EXPECT_EQ(first.set_aside_as, dir / "comments.json.corrupt-20250307-142501") << "told, for the screen";
     EXPECT_FALSE(file.set_aside_before_write);
     EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
-    ASSERT_TRUE(replace_data_file(file, "second", moment).written());
+    const WriteResult second = replace_data_file(file, "second", moment);
+    ASSERT_TRUE(second.written());
+    EXPECT_EQ(second.set_aside_as, std::nullopt);
     EXPECT_EQ(read_text(dir / "comments.json"), "second");
     EXPECT_EQ(names_in(dir.path),
               (std::vector<std::string>{"comments.json", "comments.json.corrupt-20250307-142501"}));
@@ -96,7 +100,8 @@ TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
     write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
     DataFile file{dir / "s.json", true};
 
-    ASSERT_TRUE(replace_data_file(file, "good", moment).written());
+    EXPECT_EQ(replace_data_file(file, "good", moment).set_aside_as, dir / "s.json.corrupt-20250307-142501-1");
+    EXPECT_EQ(read_text(dir / "s.json"), "good");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
 }

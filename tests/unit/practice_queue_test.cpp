@@ -97,12 +97,29 @@ TEST(DayQueue, NewCardsWithinTheDaysLimit) {
          4,
          {{today, "old1", forward, Grade::again, 0}, {today, "old1", forward, Grade::good, 0}},
          {"n1", "n2", "n3"}},
-        {"reviews and cards started on other days or the other way round do not count",
+        {"reviews and cards started on other days do not count",
          2,
          {{today - 1, "old1", forward, Grade::good, 0},
           {today, "old1", forward, Grade::good, 1},
-          {today, "old2", backward, Grade::good, 0}},
+          {today - 1, "old2", backward, Grade::good, 0},
+          {today, "old2", backward, Grade::good, 1}},
          {"n1", "n2"}},
+        {"a card started the other way round counts: one limit for both",
+         2,
+         {{today, "old1", backward, Grade::good, 0}},
+         {"n1"}},
+        {"a card started both ways today counts once",
+         4,
+         {{today, "old1", backward, Grade::good, 0},
+          {today, "old1", forward, Grade::again, 0},
+          {today, "old1", backward, Grade::good, 0}},
+         {"n1", "n2", "n3"}},
+        {"a card started this way today after a review the other way counts",
+         2,
+         {{today - 5, "old1", backward, Grade::good, 0},
+          {today, "old1", backward, Grade::good, 5},
+          {today, "old1", forward, Grade::good, 0}},
+         {"n1"}},
         {"more started than the limit, which was lowered since",
          2,
          {{today, "old1", forward, Grade::good, 0},
@@ -117,6 +134,25 @@ TEST(DayQueue, NewCardsWithinTheDaysLimit) {
         EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), c.fresh)
             << c.name;
     }
+}
+
+TEST(DayQueue, ACardStartedTheOtherWayTodayIsNewThisWayWithoutCountingAgain) {
+    const std::vector<Expression> pool = entries({"n1", "n2", "n3", "n4", "n5"});
+    PracticeRecord record;
+    record.new_per_day = 3;
+    for (const char* key : {"n2", "n4"}) {
+        record.cards[key].english_to_spanish = reviewed(0, 2.3065, today + 2);
+        record.log.push_back({today, key, backward, Grade::good, 0});
+    }
+    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), (Keys{"n1", "n2", "n4"}))
+        << "n2 and n4 took two of the three; n1 the last; n3 and n5 wait for tomorrow";
+    record.new_per_day = 1;
+    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), (Keys{"n2", "n4"}))
+        << "beyond a lowered limit, the cards already counted";
+    EXPECT_EQ(keys_at(build_day_queue(record, pool, backward, today).fresh, pool), Keys{})
+        << "the other way, nothing is left";
+    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today + 1).fresh, pool), (Keys{"n1"}))
+        << "the next day starts afresh";
 }
 
 TEST(DayQueue, AKeyTwiceInThePoolIsAskedOnce) {
@@ -201,6 +237,13 @@ TEST(PracticeLog, TodaysCounts) {
     EXPECT_EQ(cards_done(record, forward, today - 3), 1) << "C";
     EXPECT_EQ(cards_done(record, forward, today - 5), 0);
     EXPECT_EQ(new_cards_started(PracticeRecord{}, forward, today), 0);
+}
+
+TEST(PracticeLog, CardsLearnedInEachDirection) {
+    PracticeRecord record = small_record();
+    EXPECT_EQ(cards_learned(record, forward), 3) << "A, B and C";
+    EXPECT_EQ(cards_learned(record, backward), 1) << "E";
+    EXPECT_EQ(cards_learned(PracticeRecord{}, forward), 0);
 }
 
 TEST(PracticeLog, RetentionOverTheLastThirtyDays) {

@@ -25,9 +25,9 @@ struct Sitting {
         const std::optional<std::size_t> position = next_card(session, queue, pool);
         if (!position)
             return "";
-        session.current = pool[*position].spanish;
+        ask_card(session, record, pool[*position].spanish, today);
         session.answer_shown = true;
-        return *session.current;
+        return session.current->spanish;
     }
 
     // The keys asked in turn, each given the grade `grades` has for it at that turn
@@ -39,8 +39,7 @@ struct Sitting {
             if (key.empty())
                 break;
             asked.push_back(key);
-            grade_current(session, record, turn < grades.size() ? grades[turn] : Grade::good,
-                          today);
+            grade_current(session, record, turn < grades.size() ? grades[turn] : Grade::good);
         }
         return asked;
     }
@@ -112,10 +111,10 @@ TEST(PracticeSession, GradingRecordsTheGradeAndCountsTheReturningCards) {
     record.cards["B"].english_to_spanish = before;
     PracticeSession session;
     session.returning = {{"A", 2}, {"B", 1}, {"C", 0}};
-    session.current = "B";
+    ask_card(session, record, "B", today);
     session.answer_shown = true;
 
-    grade_current(session, record, Grade::hard, today);
+    grade_current(session, record, Grade::hard);
     EXPECT_EQ(session.current, std::nullopt);
     EXPECT_FALSE(session.answer_shown);
     ASSERT_EQ(session.returning.size(), 2u) << "B has come back: it leaves the list";
@@ -128,9 +127,9 @@ TEST(PracticeSession, GradingRecordsTheGradeAndCountsTheReturningCards) {
     EXPECT_EQ(record.log, (std::vector<ReviewLogEntry>{
                               {today, "B", Direction::english_to_spanish, Grade::hard, 6}}));
 
-    session.current = "New";
+    ask_card(session, record, "New", today);
     session.answer_shown = true;
-    grade_current(session, record, Grade::again, today);
+    grade_current(session, record, Grade::again);
     ASSERT_EQ(session.returning.size(), 3u);
     EXPECT_EQ(session.returning[0].others_to_wait, 0);
     EXPECT_EQ(session.returning[2].spanish, "New");
@@ -145,23 +144,25 @@ TEST(PracticeSession, NothingIsGradedBeforeTheAnswerShows) {
     PracticeRecord record;
     PracticeSession session;
     session.returning = {{"A", 2}};
-    session.current = "B";
-    grade_current(session, record, Grade::good, today);
-    EXPECT_EQ(session.current, "B");
+    ask_card(session, record, "B", today);
+    grade_current(session, record, Grade::good);
+    EXPECT_EQ(session.current->spanish, "B");
     EXPECT_EQ(record, PracticeRecord{});
     EXPECT_EQ(session.returning[0].others_to_wait, 2);
 
     session.current.reset();
     session.answer_shown = true;
-    grade_current(session, record, Grade::good, today);
+    grade_current(session, record, Grade::good);
     EXPECT_EQ(record, PracticeRecord{}) << "no card asked";
 }
 
 TEST(PracticeSession, ClockTurnedBackLogsNoElapsedDays) {
     PracticeRecord record;
     record.cards["A"].spanish_to_english = CardMemory{4, 6, today + 2, today + 6, 2, 0};
-    PracticeSession session{{}, "A", true};
-    grade_current(session, record, Grade::again, today);
+    PracticeSession session;
+    ask_card(session, record, "A", today);
+    session.answer_shown = true;
+    grade_current(session, record, Grade::again);
     EXPECT_EQ(record.log.back().elapsed_days, 0);
     EXPECT_EQ(record.cards["A"].spanish_to_english->lapses, 0);
 }

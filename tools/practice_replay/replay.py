@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the program's scheduler against this script's own reading of the FSRS-5 formulas.
+"""Checks the program's scheduler against this script's own reading of the FSRS-6 formulas.
 
-The formulas below are written from the published algorithm (FSRS-5 with its default
+The formulas below are written from the published algorithm (FSRS-6 with its default
 parameters), not from the C++ code. The script makes random review
 histories with a fixed seed, replays them here and through the program's
 replay_histories, and compares every grade's stability and difficulty (relative
@@ -17,12 +17,15 @@ import random
 import subprocess
 import sys
 
-# w0 ... w18
-W = [0.4072, 1.1829, 3.1262, 15.4722, 7.2102, 0.5316, 1.0651, 0.0234, 1.616, 0.1544,
-     1.0824, 1.9813, 0.0953, 0.2975, 2.2042, 0.2407, 2.9466, 0.5034, 0.6567]
-DECAY = -0.5
-FACTOR = 0.9 ** (1 / DECAY) - 1  # 19/81
+# w0 ... w20
+W = [0.212, 1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001, 1.8722,
+     0.1666, 0.796, 1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425,
+     0.0912, 0.0658, 0.1542]
+DECAY = -W[20]
+FACTOR = 0.9 ** (1 / DECAY) - 1
 RETENTION = 0.9
+LEAST_STABILITY, MOST_STABILITY = 0.001, 36500
+LONGEST_INTERVAL = 36500
 AGAIN, HARD, GOOD, EASY = 1, 2, 3, 4
 RELATIVE_TOLERANCE = 1e-6
 
@@ -38,7 +41,7 @@ def recall_chance(days, stability):
 def interval(stability):
     days = stability / FACTOR * (RETENTION ** (1 / DECAY) - 1)
     rounded = math.floor(days + 0.5)  # half away from zero: days is positive
-    return int(clamp(rounded, 1, 36500))
+    return int(clamp(rounded, 1, LONGEST_INTERVAL))
 
 
 def initial_difficulty(grade):
@@ -47,12 +50,14 @@ def initial_difficulty(grade):
 
 def later_difficulty(difficulty, grade):
     damped = difficulty - W[6] * (grade - 3) * (10 - difficulty) / 9
-    return clamp(W[7] * initial_difficulty(EASY) + (1 - W[7]) * damped, 1, 10)
+    target = W[4] - math.exp(3 * W[5]) + 1  # not clamped
+    return clamp(W[7] * target + (1 - W[7]) * damped, 1, 10)
 
 
 def later_stability(stability, difficulty, grade, days):
     if days == 0:
-        return stability * math.exp(W[17] * (grade - 3 + W[18]))
+        growth = math.exp(W[17] * (grade - 3 + W[18])) * stability ** -W[19]
+        return stability * (max(growth, 1) if grade >= HARD else growth)
     r = recall_chance(days, stability)
     if grade == AGAIN:
         forgotten = (W[11] * difficulty ** -W[12] * ((stability + 1) ** W[13] - 1)
@@ -64,24 +69,43 @@ def later_stability(stability, difficulty, grade, days):
                         * (math.exp(W[10] * (1 - r)) - 1) * hard * easy)
 
 
+def memory_after(state, grade, days):
+    """(stability, difficulty) after `grade`; `state` is None for a card never graded."""
+    if state is None:
+        stability, difficulty = W[grade - 1], initial_difficulty(grade)
+    else:
+        # Both from the card's state before this grade.
+        stability = later_stability(*state, grade, days)
+        difficulty = later_difficulty(state[1], grade)
+    return clamp(stability, LEAST_STABILITY, MOST_STABILITY), difficulty
+
+
+def button_days(memories):
+    """The days each of Hard, Good and Easy promise, from the memory each would give."""
+    hard, good, easy = (interval(memories[grade][0]) for grade in (HARD, GOOD, EASY))
+    hard = min(hard, good)
+    good = max(good, hard + 1)
+    easy = max(easy, good + 1)
+    # At the longest interval, stepped down from it so the order holds.
+    easy = min(easy, LONGEST_INTERVAL)
+    good = min(good, easy - 1)
+    hard = min(hard, good - 1)
+    return {AGAIN: 0, HARD: hard, GOOD: good, EASY: easy}
+
+
 def replay(history):
     """(stability, difficulty, due, reviews, lapses) after each (day, grade) of `history`."""
     states = []
-    stability = difficulty = last = None
+    state = last = None
     reviews = lapses = 0
     for day, grade in history:
-        if stability is None:
-            stability, difficulty = max(W[grade - 1], 0.1), initial_difficulty(grade)
-        else:
-            days = max(day - last, 0)
-            # Both from the card's state before this grade; stability at least 0.01.
-            stability, difficulty = (max(later_stability(stability, difficulty, grade, days), 0.01),
-                                     later_difficulty(difficulty, grade))
-            lapses += 1 if grade == AGAIN and days >= 1 else 0
+        days = 0 if state is None else max(day - last, 0)
+        memories = {g: memory_after(state, g, days) for g in (AGAIN, HARD, GOOD, EASY)}
+        state = memories[grade]
+        lapses += 1 if grade == AGAIN and days >= 1 else 0
         reviews += 1
         last = day
-        due = day if grade == AGAIN else day + interval(stability)
-        states.append((stability, difficulty, due, reviews, lapses))
+        states.append((*state, day + button_days(memories)[grade], reviews, lapses))
     return states
 
 
@@ -105,26 +129,38 @@ def random_histories(count, seed):
                 gap = rng.randint(0, 400)
             day += gap
         histories.append(history)
-    # Again after Again on one day, down to the least stability; Easy every 400 days, down
-    # to the least difficulty; Easy on each due day, up to the longest interval.
+    # Again after Again on one day, down to the least stability, then a lapse from there;
+    # Easy every 400 days, down to the least difficulty; Easy on each due day, up to the
+    # longest stability.
     histories.append([(20000, AGAIN)] * 12 + [(20001, AGAIN), (20002, GOOD)])
     histories.append([(20000 + 400 * i, EASY) for i in range(15)])
+    # At the longest stability, the three passes step down from the longest interval.
     on_time = [(20000, EASY)]
-    while replay(on_time)[-1][0] < 40000:
+    while replay(on_time)[-1][0] < MOST_STABILITY:
         on_time.append((replay(on_time)[-1][2], EASY))
-    histories.append(on_time + [(on_time[-1][0] + 36500, EASY)])
+    for grade in (HARD, GOOD, EASY):
+        histories.append(on_time + [(on_time[-1][0] + 36500, grade)])
     return histories
 
 
-def covered(histories):
-    """Whether the histories hold every grade, first and later, on the same and on later days."""
+def missing_cases(histories):
+    """What the histories fail to hold of: every grade first and later, on the same and on
+    later days; the bounds of stability and difficulty; a pass whose days the ordering
+    of the buttons moved, away from the longest interval and at it."""
     seen = set()
     for history in histories:
         seen.add(("first", history[0][1]))
         for (before, _), (day, grade) in zip(history, history[1:]):
             seen.add(("same day" if day == before else "later", grade))
-    return all((when, grade) in seen for when in ("first", "same day", "later")
-               for grade in (AGAIN, HARD, GOOD, EASY))
+        for (day, grade), (stability, difficulty, due, _, _) in zip(history, replay(history)):
+            seen.add(("stability", stability))
+            seen.add(("difficulty", difficulty))
+            if grade != AGAIN and due - day != interval(stability):
+                seen.add(("moved", due - day == LONGEST_INTERVAL or interval(stability) == LONGEST_INTERVAL))
+    wanted = [(when, grade) for when in ("first", "same day", "later") for grade in (AGAIN, HARD, GOOD, EASY)]
+    wanted += [("stability", LEAST_STABILITY), ("stability", MOST_STABILITY), ("difficulty", 1),
+               ("moved", False), ("moved", True)]
+    return [case for case in wanted if case not in seen]
 
 
 def main():
@@ -135,8 +171,8 @@ def main():
     args = parser.parse_args()
 
     histories = random_histories(max(args.count, 50), args.seed)
-    if not covered(histories):
-        sys.exit("the histories do not hold every grade on the same and on later days")
+    if missing := missing_cases(histories):
+        sys.exit(f"the histories do not hold {missing}")
     text = "".join(" ".join(f"{day}:{grade}" for day, grade in history) + "\n" for history in histories)
     run = subprocess.run([args.program], input=text, capture_output=True, text=True)
     if run.returncode != 0:
