@@ -37,6 +37,16 @@ struct RevealedCard {
     std::string spanish;
 };
 
+// Which card a frame shows: the browse card, or the practice card with the number of
+// grades given before it, so the same phrase asked again counts as another card.
+struct ShownCard {
+    bool practice = false;
+    std::string phrase; // "" for none
+    std::size_t grades_before = 0;
+
+    bool operator==(const ShownCard&) const = default;
+};
+
 struct DraveloApp {
     std::vector<Expression> catalog; // never changed after start-up
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
@@ -64,9 +74,9 @@ struct DraveloApp {
     std::optional<SpeechOptions> last_saved_speech_options;
     // What this frame asks to be heard: handed to the speech output after drawing.
     std::optional<SpeechRequest> speech_request;
-    // The phrase of the card the last frame ended on ("" for none; nothing before the
-    // first frame): what is heard of a card stops once another is shown.
-    std::optional<std::string> card_at_frame_end;
+    // The card the last frame ended on (nothing before the first frame): what is heard
+    // of a card stops once another is shown.
+    std::optional<ShownCard> card_at_frame_end;
     // Why speech cannot be heard, as the speech output told at the frame's start.
     std::optional<SpeechProblem> speech_problem;
     // A move or a shuffle since the input rules last looked, so Read aloud speaks the card.

@@ -14,14 +14,26 @@ void speak_current_card(DraveloApp& app) {
         request_speech(app, app.filtered[app.settings.index].spanish);
 }
 
-bool shown_card_changed(DraveloApp& app) {
+namespace {
+
+ShownCard card_shown(const DraveloApp& app) {
     // The phrase tells the cards apart, as it does for the notes and practice.
-    const std::string_view shown =
-        app.filtered.empty() ? std::string_view() : app.filtered[app.settings.index].spanish;
+    if (practising(app)) {
+        const PracticeMode& practice = app.practice;
+        return {true, practice.session.current ? practice.session.current->spanish : "",
+                practice.record.log.size()};
+    }
+    return {false, app.filtered.empty() ? "" : app.filtered[app.settings.index].spanish, 0};
+}
+
+} // namespace
+
+bool shown_card_changed(DraveloApp& app) {
+    ShownCard shown = card_shown(app);
     if (app.card_at_frame_end == shown)
         return false;
     const bool first_frame = !app.card_at_frame_end;
-    app.card_at_frame_end = std::string(shown);
+    app.card_at_frame_end = std::move(shown);
     return !first_frame;
 }
 

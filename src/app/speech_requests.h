@@ -16,7 +16,8 @@ void request_speech(DraveloApp& app, std::string_view text);
 void speak_current_card(DraveloApp& app);
 
 // Called once a frame, after drawing: whether the card shown differs from the one the
-// previous frame ended on, whatever moved, reordered or refiltered the cards.
+// previous frame ended on, whatever moved, reordered or refiltered the cards, graded a
+// practice card or opened or left the practice screen.
 bool shown_card_changed(DraveloApp& app);
 
 } // namespace dravelo

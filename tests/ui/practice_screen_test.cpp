@@ -441,6 +441,25 @@ TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
     EXPECT_EQ(text_of("practice_retention"), without_spaces("3 tarjetas aprendidas, ninguna repasada aún"));
 }
 
+TEST_F(Practice, TheNextCardSilencesThePhraseHeard) {
+    testing::FakeSpeech& speech = screen.harness.speech;
+    open();
+    FrameInput p;
+    p.keys.p = true;
+    screen.frame(p);
+    ASSERT_EQ(speech.heard.size(), 1u);
+    speech.stops = 0;
+    press(' ');
+    EXPECT_EQ(speech.stops, 0) << "the answer belongs to the same card";
+    press('1'); // Again: the same card comes back later, a new asking
+    EXPECT_EQ(speech.stops, 1);
+    press(' ');
+    press('3');
+    EXPECT_EQ(speech.stops, 2);
+    click("practice_exit");
+    EXPECT_EQ(speech.stops, 3) << "the browse card is shown";
+}
+
 TEST_F(Practice, KeysTypedIntoTheNoteAreNotGrades) {
     open();
     press(' ');
