@@ -41,6 +41,7 @@ def main():
     changed = [(text, markup) for text, markup in zip(texts, markups) if markup != text]
     for text, markup in changed:
         print(f"{text} → {markup}")
+    sys.stdout.flush()  # the count comes last even when both streams share a pipe
     print(f"{len(changed)} of {len(texts)} texts changed", file=sys.stderr)
 
 
