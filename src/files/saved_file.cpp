@@ -3,7 +3,14 @@
 
 #include <utility>
 
+#include "files/background_writer.h"
+
 namespace dravelo {
+
+SavedFile::SavedFile() = default;
+SavedFile::SavedFile(SavedFile&&) noexcept = default;
+SavedFile& SavedFile::operator=(SavedFile&&) noexcept = default;
+SavedFile::~SavedFile() = default;
 
 SavedFile saved_file(DataFile file, std::function<void()> on_written) {
     SavedFile saved;

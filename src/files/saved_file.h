@@ -8,12 +8,21 @@
 #include <optional>
 #include <string>
 
-#include "files/background_writer.h"
 #include "files/file_io.h"
 
 namespace dravelo {
 
+// Known only where it is made: its thread headers stay out of the many files that hold
+// a saved file.
+class BackgroundWriter;
+
 struct SavedFile {
+    SavedFile();
+    SavedFile(SavedFile&&) noexcept;
+    SavedFile& operator=(SavedFile&&) noexcept;
+    ~SavedFile(); // waits until the last text handed over is written
+
+
     // None: there is no folder to write in, and every save fails as such.
     std::unique_ptr<BackgroundWriter> writer;
     std::optional<std::filesystem::path> path; // where it is written, for the screen to tell
