@@ -6,9 +6,9 @@ write nothing outside its own directory, and say so when the export cannot be
 written.
 
 Not covered here: a FIFO named like one of the files (reading it would block,
-and waiting for a writer is not the program's job), and unreadable files or a
-read-only directory when the tests run as root, since root reads and writes
-them anyway; the unreadable file runs for any other user.
+and waiting for a writer is not the program's job). Root reads a file without
+read permission anyway: when the tests run as root, the unreadable file's case
+runs the program as an ordinary user.
 """
 
 import hashlib
@@ -25,8 +25,8 @@ from pathlib import Path
 from typing import Callable
 
 from side_panel import EXPORT_BUTTON, PANEL_INSIDE, STATUS_BAND
-from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, ProgramRun, XvfbServer, copy_program,
-                          settings_with_index, wait_for)
+from xvfb_session import (DEFAULT_SETTINGS, STEP_TIMEOUT, ProgramRun, XvfbServer, as_ordinary_user,
+                          copy_program, settings_with_index, wait_for)
 
 CARD_FILL = "#1A1A24"
 SIDE_PANEL_FILL = "#12121A"
@@ -141,7 +141,7 @@ class Case:
     settings_after: str = DEFAULT_SETTINGS
     type_note: bool = False
     grade: bool = False  # practise one card, which saves practice.json
-    root_reads_it: bool = False
+    root_reads_it: bool = False  # so the program runs as an ordinary user
     suffix: str = ""
 
 
@@ -212,8 +212,8 @@ class RunFromElsewhere(ProgramRun):
     a stray instead of passing for one of its own.
     """
 
-    def __init__(self, surroundings, app, working_directory):
-        super().__init__(surroundings, app)
+    def __init__(self, surroundings, app, working_directory, command_prefix=()):
+        super().__init__(surroundings, app, command_prefix=command_prefix)
         self.working_directory = working_directory
 
     def start(self):
@@ -234,8 +234,9 @@ class HostileFiles(unittest.TestCase):
         cls.addClassCleanup(cls.server.stop)
         cls.server.start()
 
-    def prepare(self, make=None):
-        """A fresh program directory in a watched tree; make(app, outside) damages it."""
+    def prepare(self, make=None, ordinary_user=False):
+        """A fresh program directory in a watched tree; make(app, outside) damages it.
+        ordinary_user runs the program without root's rights, owner of its folders."""
         root = Path(tempfile.mkdtemp(prefix="dravelo-hostile-"))
         self.addCleanup(shutil.rmtree, root, ignore_errors=True)
         for name in ("outside", "cwd", "home", "tmp", "box"):
@@ -243,7 +244,8 @@ class HostileFiles(unittest.TestCase):
         app = copy_program(root / "box")
         if make:
             make(app, root / "outside")
-        run = RunFromElsewhere(Surroundings(self.server, root), app, root / "cwd")
+        prefix = as_ordinary_user(root, [app, root / "home", root / "tmp"]) if ordinary_user else ()
+        run = RunFromElsewhere(Surroundings(self.server, root), app, root / "cwd", prefix)
         self.addCleanup(run.stop)
         watched = lambda: describe(root, skip={app, root / "box" / "logs"})  # noqa: E731
         return run, watched
@@ -303,12 +305,11 @@ class HostileFiles(unittest.TestCase):
     def test_damaged_files(self):
         for case in CASES:
             with self.subTest(case.name):
-                if case.root_reads_it and os.geteuid() == 0:
-                    self.skipTest("root reads a file without read permission")
                 self.check_case(case)
 
     def check_case(self, case):
-        run, watched = self.prepare(lambda app, outside: case.make(app / case.file, outside))
+        run, watched = self.prepare(lambda app, outside: case.make(app / case.file, outside),
+                                    ordinary_user=case.root_reads_it)
         before = describe(run.directory)[1]
         watched_before = watched()
         started = utc_now()
