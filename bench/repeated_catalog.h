@@ -16,7 +16,7 @@ inline std::vector<Expression> repeated_catalog(std::size_t times) {
     for (std::size_t copy = 0; copy < times; ++copy) {
         for (Expression expression : shipped) {
             if (copy > 0)
-                expression.spanish += " " + std::to_string(copy);
+                expression.spanish.append(" ").append(std::to_string(copy));
             catalog.push_back(std::move(expression));
         }
     }
