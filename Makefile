@@ -2,9 +2,7 @@
 BUILD_DIR ?= build
 # The checks build in folders of their own, with warnings as errors; the program
 # a user runs never fails to build on a warning a newer compiler may bring.
-CHECK_DIR ?= build-check
 SANITIZED_DIR ?= build-asan
-CLANG_DIR ?= build-clang
 THREAD_DIR ?= build-tsan
 # The Debian package builds for release in a folder of its own, without the tests.
 PACKAGE_DIR ?= build-package
@@ -12,18 +10,16 @@ JOBS ?= $(shell nproc)
 # The source of Debian's imgui package, unpacked once by the set-up for every build.
 TOOLKIT_SOURCE ?= build-toolkit-source
 CONFIGURE = cmake -S . -G Ninja -DDRAVELO_IMGUI_SOURCE_DIR=$(abspath $(TOOLKIT_SOURCE))
-# The builds that run tests stop at the toolkit's own failed assertions.
-TEST_OPTIONS = -DDRAVELO_WERROR=ON -DDRAVELO_TOOLKIT_ASSERTS=ON -DDRAVELO_UNOPTIMISED_TESTS=ON
-# The sanitized build runs the tests of our own code, not the real-window ones; the
-# scheduler's replay check runs its program built with the sanitizers too.
-SANITIZED_TESTS := unit_tests ui_tests platform_tests speech_tests writer_tests replay_histories
+# The builds that run tests stop at the toolkit's own failed assertions. Their tests'
+# own sources are compiled unoptimised, and the code they test at the level the
+# sanitizers are made for, with line tables for their reports.
+TEST_OPTIONS = -DDRAVELO_WERROR=ON -DDRAVELO_TOOLKIT_ASSERTS=ON -DDRAVELO_UNOPTIMISED_TESTS=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 # The speech worker and the background writer share their state with the GUI thread:
 # their tests run again under ThreadSanitizer.
 THREAD_TESTS := speech_tests writer_tests
-# The clang build only has to compile cleanly; its tests run under GCC.
-CLANG_TARGETS := dravelo make_icon unit_tests ui_tests platform_tests speech_tests writer_tests replay_histories
 
-.PHONY: setup configure build run install package checked sanitized threads clang test clean
+.PHONY: setup configure build run install package sanitized threads test clean
 
 setup:
 	@./scripts/setup.sh $(TOOLKIT_SOURCE)
@@ -52,46 +48,40 @@ install: build
 # and dated by the last commit, so that two builds of one commit give the same bytes;
 # the build folder's path, like the checkout's, is left out of what the compiler records.
 BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+PACKAGE_WERROR = OFF
 package: setup
 	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DDRAVELO_WERROR=$(PACKAGE_WERROR) \
 	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS) -ffile-prefix-map=$(abspath $(PACKAGE_DIR))=build" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)" > /dev/null
 	@epoch=$$(git log -1 --format=%ct 2>/dev/null); \
 	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
-	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+	  cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package $(PACKAGE_EXTRA_TARGETS)
 
-# Knowing the package's folder, the checks test the package too. The benchmarks are
-# built with them, so that they keep compiling between runs of `make bench`.
-checked: setup
-	@$(CONFIGURE) -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS) \
-	  -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
-	@cmake --build $(CHECK_DIR) -j $(JOBS) --target all bench_programs
-
+# Every test of our code, under AddressSanitizer and UBSan and built by clang, where
+# another compiler's warnings are errors: the program and the tools are built with
+# the tests, so that clang sees all of our code. Knowing the package's folder, its
+# real-window and packaging tests run the program and the package a user gets.
 sanitized: setup
-	@$(CONFIGURE) -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_SANITIZE=ON \
-	  $(TEST_OPTIONS) > /dev/null
-	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target $(SANITIZED_TESTS)
+	@$(CONFIGURE) -B $(SANITIZED_DIR) -DCMAKE_CXX_COMPILER=clang++ -DDRAVELO_SANITIZE=ON \
+	  $(TEST_OPTIONS) -DDRAVELO_PACKAGE_DIR=$(abspath $(PACKAGE_DIR)) > /dev/null
+	@cmake --build $(SANITIZED_DIR) -j $(JOBS) --target all make_icon
 
 threads: setup
-	@$(CONFIGURE) -B $(THREAD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELO_THREAD_SANITIZE=ON \
-	  $(TEST_OPTIONS) > /dev/null
+	@$(CONFIGURE) -B $(THREAD_DIR) -DDRAVELO_THREAD_SANITIZE=ON $(TEST_OPTIONS) > /dev/null
 	@cmake --build $(THREAD_DIR) -j $(JOBS) --target $(THREAD_TESTS)
 
-# Another compiler at full optimisation sees other warnings.
-clang: setup
-	@$(CONFIGURE) -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-	  -DDRAVELO_WERROR=ON > /dev/null
-	@cmake --build $(CLANG_DIR) -j $(JOBS) --target $(CLANG_TARGETS)
-
-# Every test, the package's among them, then the unit and headless tests again under
-# AddressSanitizer and UBSan, and the threads' tests under ThreadSanitizer.
-test: package checked sanitized threads clang
-	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
-	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_)'
+# The package, built by GCC with warnings as errors and with the benchmarks beside it
+# so that they keep compiling between runs of `make bench`; then every test in clang's
+# sanitized build, and the threads' tests again under ThreadSanitizer.
+test: PACKAGE_WERROR = ON
+test: PACKAGE_EXTRA_TARGETS = bench_programs
+test: package sanitized threads
+	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_|practice_replay_)|_NOT_BUILT$$'
 
 clean:
-	@rm -rf $(BUILD_DIR) $(CHECK_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(CLANG_DIR) $(PACKAGE_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(PACKAGE_DIR)
 
 # The long headless run of `make test` with ten times its frames, under AddressSanitizer
 # and UBSan; it prints its time and memory figures. Never part of `make test`.
