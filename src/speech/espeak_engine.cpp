@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include <espeak-ng/espeak_ng.h>
 
@@ -49,10 +50,12 @@ std::optional<SpeechFailure> EspeakEngine::start() {
         return SpeechFailure{problem, "espeak-ng: " + status_text(status)};
     }
     started_ = true;
-    if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK)
-        return SpeechFailure{SpeechProblem::voice_missing, std::string("espeak-ng voice ") +
-                                                               spanish_voice + ": " +
-                                                               status_text(voice)};
+    if (const espeak_ng_STATUS voice = espeak_ng_SetVoiceByName(spanish_voice); voice != ENS_OK) {
+        // Appended rather than added up: GCC 12 takes the sum for a copy out of bounds.
+        std::string detail = "espeak-ng voice ";
+        detail.append(spanish_voice).append(": ").append(status_text(voice));
+        return SpeechFailure{SpeechProblem::voice_missing, std::move(detail)};
+    }
     espeak_SetSynthCallback(take_samples);
     sample_rate_ = espeak_ng_GetSampleRate();
     return std::nullopt;
