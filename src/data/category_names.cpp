@@ -124,14 +124,4 @@ std::optional<std::string_view> english_category_name(std::string_view stored) {
     return std::nullopt;
 }
 
-std::string category_entry_text(const CategoryCount& entry, UILanguage language) {
-    std::string text = entry.category;
-    if (language == UILanguage::English) {
-        text += " \u00B7 ";
-        text += english_category_name(entry.category).value_or(entry.category);
-    }
-    text += " (" + std::to_string(entry.count) + ")";
-    return text;
-}
-
 } // namespace dravelo

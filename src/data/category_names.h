@@ -1,4 +1,4 @@
-// The category list offered by the category filter, and its entry texts.
+// The category list offered by the category filter, and the English category names.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/expression.h"
-#include "labels/ui_language.h"
 
 namespace dravelo {
 
@@ -23,8 +22,5 @@ std::vector<CategoryCount> category_list(const std::vector<Expression>& catalog,
 
 // The English display name of a stored category; nothing when it has none.
 std::optional<std::string_view> english_category_name(std::string_view stored);
-
-// "Comida (62)" in Spanish, "Comida · Food (62)" in English.
-std::string category_entry_text(const CategoryCount& entry, UILanguage language);
 
 } // namespace dravelo

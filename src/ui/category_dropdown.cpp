@@ -10,6 +10,7 @@
 #include <imgui_internal.h>
 
 #include "app/selection.h"
+#include "labels/category_labels.h"
 #include "theme/metrics.h"
 #include "theme/palette.h"
 #include "theme/text_styles.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/category_names.h"
+#include "labels/category_labels.h"
 #include "support/fixtures.h"
 
 namespace dravelo {
