@@ -44,7 +44,7 @@ bool holds_order(const KeyHoldBack& hold) {
 }
 
 bool must_wait(const KeyHoldBack& hold, const SDL_Event& event) {
-    if (holds_order(hold))
+    if (holds_order(hold) || hold.clicked)
         return true;
     if (event.type == SDL_TEXTINPUT)
         return hold.editing_pressed;
@@ -60,6 +60,7 @@ std::vector<SDL_Event> start_frame(KeyHoldBack& hold) {
     hold.held.clear();
     hold.changed.clear();
     hold.editing_pressed = false;
+    hold.clicked = false;
     std::vector<SDL_Event> now;
     for (const SDL_Event& event : waiting)
         if (hand_over_now(hold, event))
@@ -68,8 +69,10 @@ std::vector<SDL_Event> start_frame(KeyHoldBack& hold) {
 }
 
 bool hand_over_now(KeyHoldBack& hold, const SDL_Event& event) {
-    if (!is_key(event) && event.type != SDL_TEXTINPUT)
+    if (!is_key(event) && event.type != SDL_TEXTINPUT) {
+        hold.clicked |= event.type == SDL_MOUSEBUTTONUP;
         return true;
+    }
     if (event.type == SDL_KEYDOWN && event.key.repeat != 0)
         return !holds_key(hold, event.key.keysym.scancode); // behind its own press it adds nothing
     if (must_wait(hold, event)) {

@@ -7,7 +7,9 @@
 // - a key that already went down or up in this frame waits with its later events;
 // - a press of an editing key (Backspace, an arrow, Enter...) waits if another one
 //   was handed over in this frame, and text waits behind one;
-// - behind a waiting press or text, every later key and text event waits too.
+// - behind a waiting press or text, every later key and text event waits too;
+// - after a mouse button's release, which acts in the frame it arrives in, keys and
+//   text wait for the frame that shows what the click did.
 // A key repeat never waits: the toolkit repeats keys by itself.
 #pragma once
 
@@ -21,6 +23,7 @@ struct KeyHoldBack {
     std::vector<SDL_Event> held;       // events for a later frame, oldest first
     std::vector<SDL_Scancode> changed; // keys the toolkit saw go down or up in this frame
     bool editing_pressed = false;      // an editing key's press among them
+    bool clicked = false;              // a mouse button went up in this frame
 };
 
 // Begins a frame: the held events that the toolkit gets now, oldest first. The

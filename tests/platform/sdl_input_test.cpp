@@ -97,8 +97,8 @@ SDL_Event event_of(std::string_view code) {
         code.substr(2).copy(event.text.text, sizeof event.text.text - 1);
         return event;
     }
-    if (code == "m") {
-        event.type = SDL_MOUSEBUTTONDOWN;
+    if (code == "m" || code == "M") {
+        event.type = code == "m" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.button = SDL_BUTTON_LEFT;
         return event;
     }
@@ -118,6 +118,7 @@ std::string code_of(const SDL_Event& event) {
     switch (event.type) {
     case SDL_TEXTINPUT: return std::string("t:") + event.text.text;
     case SDL_MOUSEBUTTONDOWN: return "m";
+    case SDL_MOUSEBUTTONUP: return "M";
     default: break;
     }
     const char kind = event.type == SDL_KEYUP           ? '^'
@@ -167,6 +168,9 @@ TEST(KeyHoldBack, SpreadsKeysOverFramesSoEachIsSeenInOrder) {
         {"pointer events never wait",
          {{"vB", "^B", "vB", "m"}, {}, {}},
          {{"vB", "m"}, {"^B"}, {"vB"}}},
+        {"keys and text after a click wait for the frame that shows what it did",
+         {{"vA", "m", "M", "vC", "t:c", "^C"}, {}, {}},
+         {{"vA", "m", "M"}, {"vC", "t:c"}, {"^C"}}},
     };
     for (const Case& c : cases) {
         KeyHoldBack hold;
