@@ -11,10 +11,12 @@ JOBS ?= $(shell nproc)
 TOOLKIT_SOURCE ?= build-toolkit-source
 CONFIGURE = cmake -S . -G Ninja -DDRAVELO_IMGUI_SOURCE_DIR=$(abspath $(TOOLKIT_SOURCE))
 # The builds that run tests stop at the toolkit's own failed assertions. Their tests'
-# own sources are compiled unoptimised, and the code they test at the level the
-# sanitizers are made for, with line tables for their reports.
+# own sources are compiled unoptimised; the code they test is optimised, for the heavy
+# tests (files killed mid-write, hostile input by the megabyte), with only the line
+# tables that the sanitizers' reports need.
 TEST_OPTIONS = -DDRAVELO_WERROR=ON -DDRAVELO_TOOLKIT_ASSERTS=ON -DDRAVELO_UNOPTIMISED_TESTS=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+  -DDRAVELO_PRECOMPILED_HEADERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 # The speech worker and the background writer share their state with the GUI thread:
 # their tests run again under ThreadSanitizer.
 THREAD_TESTS := speech_tests writer_tests
@@ -44,13 +46,15 @@ PREFIX ?= /usr/local
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# Built as Debian builds its own programs, with the hardening flags of dpkg-buildflags,
-# and dated by the last commit, so that two builds of one commit give the same bytes;
-# the build folder's path, like the checkout's, is left out of what the compiler records.
-BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# Built as Debian builds its own programs, with the optimisation and hardening flags of
+# dpkg-buildflags, and dated by the last commit, so that two builds of one commit give
+# the same bytes; the build folder's path, like the checkout's, is left out of what the
+# compiler records. No debug information: the package strips it anyway.
+BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get
 PACKAGE_WERROR = OFF
 package: setup
-	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+	  -DBUILD_TESTING=OFF \
 	  -DDRAVELO_WERROR=$(PACKAGE_WERROR) \
 	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS) -ffile-prefix-map=$(abspath $(PACKAGE_DIR))=build" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)" > /dev/null
