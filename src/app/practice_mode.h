@@ -36,8 +36,9 @@ struct PracticeMode {
     bool open = false; // the practice screen takes the central area
     PracticeRecord record;
     PracticeSession session;
-    // The browse screen's selection in catalog order, and the day's queue over it.
-    std::vector<Expression> pool;
+    // The browse screen's selection as positions in the catalog, in catalog order, and
+    // the day's queue over it.
+    std::vector<std::size_t> pool;
     DayQueue queue;
     int done_today = 0; // distinct cards graded today in the direction practised
     std::optional<QueueSource> queue_source; // none: never built

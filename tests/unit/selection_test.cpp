@@ -10,12 +10,11 @@ namespace dravelo {
 namespace {
 
 using testing::entry;
+using testing::every_position;
 
-std::vector<std::string> spanish_of(const std::vector<Expression>& list) {
-    std::vector<std::string> texts;
-    for (const Expression& e : list)
-        texts.push_back(e.spanish);
-    return texts;
+// The Spanish texts of the selection, in its order.
+std::vector<std::string> selected(const DraveloApp& app) {
+    return testing::spanish_at(app.catalog, app.filtered);
 }
 
 using Texts = std::vector<std::string>;
@@ -68,7 +67,7 @@ TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
         app.search_text = c.search;
         app.settings.index = 3;
         apply_filter(app);
-        EXPECT_EQ(spanish_of(app.filtered), c.expected) << c.name;
+        EXPECT_EQ(selected(app), c.expected) << c.name;
         EXPECT_EQ(app.settings.index, 0u) << c.name;
     }
 }
@@ -95,31 +94,30 @@ TEST(ApplyFilter, IgnoringAccentsFindsAccentedTextFromAPlainSearch) {
             app.study_options.ignore_accents = ignore_accents;
             app.search_text = c.search;
             apply_filter(app);
-            EXPECT_EQ(spanish_of(app.filtered), ignore_accents ? c.with_option : c.without_option)
+            EXPECT_EQ(selected(app), ignore_accents ? c.with_option : c.without_option)
                 << c.search << (ignore_accents ? " ignoring accents" : "");
-            EXPECT_EQ(spanish_of(selection_in_catalog_order(app)), spanish_of(app.filtered)) << c.search;
+            EXPECT_EQ(selection_in_catalog_order(app), app.filtered) << c.search;
         }
 }
 
-TEST(ApplyFilter, CopiesEntriesAndLeavesLastIndexAlone) {
+TEST(ApplyFilter, SelectsCatalogPositionsAndLeavesLastIndexAlone) {
     DraveloApp app = app_with_catalog();
     app.last_index = 4;
     apply_filter(app);
-    app.filtered[0].spanish = "changed";
-    EXPECT_EQ(app.catalog[0].spanish, "Hola");
+    EXPECT_EQ(app.filtered, every_position(app.catalog));
     EXPECT_EQ(app.last_index, 4u) << "the frame driver sees the move to 0 as a card change";
 }
 
 TEST(ApplyFilter, BringsBackCatalogOrderAfterAShuffle) {
     DraveloApp app = app_with_catalog();
     apply_filter(app);
-    for (int i = 0; i < 20 && spanish_of(app.filtered)[0] == "Hola"; ++i)
+    for (int i = 0; i < 20 && selected(app)[0] == "Hola"; ++i)
         shuffle_cards(app);
     app.settings.index = 2;
     app.search_text = "a";
     apply_filter(app);
-    EXPECT_EQ(spanish_of(app.filtered),
-              (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}));
+    EXPECT_EQ(selected(app), (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana",
+                                    "La estación", "Gracias"}));
     EXPECT_EQ(app.settings.index, 0u);
 }
 
@@ -143,6 +141,7 @@ TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
     shuffle_cards(app);
     EXPECT_EQ(app.settings.index, 0u);
     EXPECT_TRUE(app.filtered.empty());
+    EXPECT_EQ(browse_card(app), nullptr);
 }
 
 TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
@@ -151,16 +150,16 @@ TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
     app.settings.index = 3;
     shuffle_cards(app);
     EXPECT_EQ(app.settings.index, 0u);
-    auto shuffled = spanish_of(app.filtered);
-    auto original = spanish_of(app.catalog);
+    std::vector<std::size_t> shuffled = app.filtered;
     std::sort(shuffled.begin(), shuffled.end());
-    std::sort(original.begin(), original.end());
-    EXPECT_EQ(shuffled, original);
+    EXPECT_EQ(shuffled, every_position(app.catalog));
 
     app.settings.active_levels = {Level::B2};
     apply_filter(app);
     shuffle_cards(app);
-    EXPECT_EQ(spanish_of(app.filtered), Texts{"La estación"});
+    EXPECT_EQ(selected(app), Texts{"La estación"});
+    ASSERT_NE(browse_card(app), nullptr);
+    EXPECT_EQ(browse_card(app)->spanish, "La estación");
 }
 
 TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
@@ -171,7 +170,7 @@ TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
     for (int i = 0; i < rounds; ++i) {
         apply_filter(app);
         shuffle_cards(app);
-        ++seen[spanish_of(app.filtered)];
+        ++seen[selected(app)];
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) {
