@@ -45,16 +45,6 @@ Query search_query(DraveloApp& app) {
     return {std::move(text), &app.plain_search_keys};
 }
 
-std::mt19937_64& random_generator() {
-    // Seeded from the operating system once per thread, so orders never repeat across runs.
-    thread_local std::mt19937_64 generator{[] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64{seed};
-    }()};
-    return generator;
-}
-
 // The levels, the category and the search.
 bool passes_filters(const DraveloApp& app, std::size_t position, const Query& query) {
     const Expression& expression = app.catalog[position];
@@ -108,10 +98,9 @@ void previous_card(DraveloApp& app) {
 }
 
 void shuffle_cards(DraveloApp& app) {
-    auto& generator = random_generator();
     for (std::size_t i = app.filtered.size(); i > 1; --i) {
         std::uniform_int_distribution<std::size_t> pick(0, i - 1);
-        std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
+        std::swap(app.filtered[i - 1], app.filtered[pick(app.shuffle_generator)]);
     }
     app.settings.index = 0;
     app.card_moved = !app.filtered.empty();

@@ -2,9 +2,9 @@
 // driven by a seeded script of keys, drags, clicks and typing: the state keeps its
 // rules in every frame, notes and settings reach the disk, and memory stops growing.
 //
-// DRAVELO_LONG_RUN_FRAMES sets the number of frames, DRAVELO_LONG_RUN_SEED the script.
-// A seed repeats the script's choices; the shuffles draw from the system's randomness,
-// so the cards shown may differ from run to run. A failure lists the last actions.
+// DRAVELO_LONG_RUN_FRAMES sets the number of frames, DRAVELO_LONG_RUN_SEED the script's
+// choices and the shuffles' orders alike. A failure prints its seed and the last actions;
+// that seed replays the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -748,6 +748,7 @@ TEST_F(LongRun, ScriptedSessionKeepsItsRulesItsFilesAndItsMemory) {
     limit = requested;
     seed_ = static_cast<unsigned>(*seed);
     random.seed(seed_);
+    app.shuffle_generator.seed(seed_);
     ASSERT_FALSE(app.filtered.empty());
 
     const auto started = std::chrono::steady_clock::now();

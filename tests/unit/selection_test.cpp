@@ -1,8 +1,10 @@
 // Filtering, moving through and shuffling the selection.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
+#include "app/factory.h"
 #include "app/selection.h"
 #include "support/fixtures.h"
 
@@ -160,6 +162,45 @@ TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
     EXPECT_EQ(selected(app), Texts{"La estación"});
     ASSERT_NE(browse_card(app), nullptr);
     EXPECT_EQ(browse_card(app)->spanish, "La estación");
+}
+
+std::vector<Expression> forty_entries() {
+    std::vector<Expression> catalog;
+    for (int i = 0; i < 40; ++i)
+        catalog.push_back(entry("frase " + std::to_string(i)));
+    return catalog;
+}
+
+// A few shuffles in a row of a state whose generator starts from `seed`.
+std::vector<std::vector<std::size_t>> shuffled_orders(std::uint64_t seed) {
+    DraveloApp app;
+    app.catalog = forty_entries();
+    app.shuffle_generator.seed(seed);
+    apply_filter(app);
+    std::vector<std::vector<std::size_t>> orders;
+    for (int round = 0; round < 3; ++round) {
+        shuffle_cards(app);
+        orders.push_back(app.filtered);
+    }
+    return orders;
+}
+
+TEST(Shuffle, ASeedReplaysItsOrdersEachAPermutation) {
+    const std::vector<std::vector<std::size_t>> orders = shuffled_orders(7);
+    EXPECT_EQ(shuffled_orders(7), orders) << "seeded alike, shuffled alike";
+    EXPECT_NE(shuffled_orders(8), orders) << "another seed, other orders";
+    for (std::vector<std::size_t> order : orders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, every_position(forty_entries()));
+    }
+}
+
+TEST(Shuffle, EveryStartSeedsItsOwnOrders) {
+    DraveloApp first = create_app(forty_entries(), std::nullopt);
+    DraveloApp second = create_app(forty_entries(), std::nullopt);
+    shuffle_cards(first);
+    shuffle_cards(second);
+    EXPECT_NE(first.filtered, second.filtered) << "one chance in 40! of the same order";
 }
 
 TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
