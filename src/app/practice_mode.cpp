@@ -88,6 +88,7 @@ bool practice_phrase_shown(const PracticeMode& practice) {
 
 void open_practice(DraveloApp& app) {
     app.practice.open = true;
+    ask_next_practice_card(app);
 }
 
 void close_practice(DraveloApp& app) {
@@ -95,18 +96,22 @@ void close_practice(DraveloApp& app) {
     put_back_current(app.practice);
 }
 
-const Expression* current_practice_card(DraveloApp& app) {
+void ask_next_practice_card(DraveloApp& app) {
     PracticeMode& practice = app.practice;
-    if (!practice.session.current) {
-        const std::optional<std::size_t> next =
-            next_card(practice.session, practice.queue, app.catalog, practice.pool);
-        if (!next)
-            return nullptr;
-        ask_card(practice.session, practice.record, app.catalog[practice.pool[*next]].spanish,
-                 practice.today);
-        app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
-    }
-    return find_in_pool(app, practice.session.current->spanish);
+    if (!practising(app) || practice.session.current)
+        return;
+    const std::optional<std::size_t> next =
+        next_card(practice.session, practice.queue, app.catalog, practice.pool);
+    if (!next)
+        return;
+    ask_card(practice.session, practice.record, app.catalog[practice.pool[*next]].spanish,
+             practice.today);
+    app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
+}
+
+const Expression* practice_card(const DraveloApp& app) {
+    const PracticeSession& session = app.practice.session;
+    return session.current ? find_in_pool(app, session.current->spanish) : nullptr;
 }
 
 void show_answer(DraveloApp& app) {
@@ -142,6 +147,7 @@ void set_practice_direction(DraveloApp& app, Direction direction) {
     // Cards graded Again in one direction wait only in that one.
     practice.session = PracticeSession{};
     refresh_practice_queue(app, practice.today);
+    ask_next_practice_card(app);
 }
 
 void apply_practice_keys(DraveloApp& app, const FrameInput& input) {

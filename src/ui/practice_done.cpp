@@ -65,7 +65,7 @@ void forecast_chart(const std::array<int, forecast_days>& counts, Day today, flo
 
 } // namespace
 
-void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
+void draw_practice_done(const DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
     const PracticeMode& practice = app.practice;
     const Direction direction = practice.record.direction;
     const float available = ImGui::GetContentRegionAvail().x;
