@@ -1,6 +1,7 @@
 // What building the day's practice queue costs: over the shipped catalog, and over one a
 // hundred times its size, both with memories for most cards and a year of grades.
 #include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,9 +62,11 @@ void day_queue(benchmark::State& state) {
     const std::vector<Expression> catalog =
         repeated_catalog(static_cast<std::size_t>(state.range(0)));
     const PracticeRecord record = year_of_practice(catalog);
+    std::vector<std::size_t> pool(catalog.size()); // the whole catalog selected
+    std::iota(pool.begin(), pool.end(), std::size_t{0});
     DayQueue queue;
     for (auto _ : state) {
-        queue = build_day_queue(record, catalog, Direction::spanish_to_english, today);
+        queue = build_day_queue(record, catalog, pool, Direction::spanish_to_english, today);
         benchmark::DoNotOptimize(queue.due.data());
     }
     state.counters["entries"] = static_cast<double>(catalog.size());

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,11 @@ struct DraveloApp {
     std::vector<Expression> catalog; // never changed after start-up
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
-    std::vector<Expression> filtered; // copies of the entries passing the filters, in order
+    // Positions in `catalog` of the entries passing the filters, in the order shown.
+    std::vector<std::size_t> filtered;
+    // Draws every shuffle's order: seeded from the system at start-up, so that orders
+    // differ between runs, and by a test with a number of its own to replay them.
+    std::mt19937_64 shuffle_generator;
     // What is remembered between runs, among it the levels, the timer and `index`, the
     // position of the card shown in `filtered`.
     Settings settings;

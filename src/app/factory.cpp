@@ -2,6 +2,7 @@
 #include "app/factory.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "app/selection.h"
@@ -12,12 +13,22 @@
 #include "settings/study_options_file.h"
 
 namespace dravelo {
+namespace {
+
+std::mt19937_64 seeded_from_system() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64{seed};
+}
+
+} // namespace
 
 DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
                       const std::function<void()>& file_written) {
     DraveloApp app;
     app.catalog = std::move(catalog);
     app.base_dir = std::move(base_dir);
+    app.shuffle_generator = seeded_from_system();
     DataFile settings_file{settings_path(app.base_dir)};
     DataFile notes_file{notes_path(app.base_dir)};
     DataFile speech_options_file{speech_options_path(app.base_dir)};

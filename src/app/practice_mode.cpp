@@ -22,18 +22,22 @@ QueueSource queue_source(const DraveloApp& app, Day today) {
             .search_text = std::string(trim(app.search_text))};
 }
 
-const Expression* find_in_pool(const PracticeMode& practice, std::string_view spanish) {
-    const auto found = std::find_if(practice.pool.begin(), practice.pool.end(),
-                                    [&](const Expression& card) { return card.spanish == spanish; });
-    return found == practice.pool.end() ? nullptr : &*found;
+const Expression* find_in_pool(const DraveloApp& app, std::string_view spanish) {
+    const std::vector<std::size_t>& pool = app.practice.pool;
+    const auto found = std::find_if(pool.begin(), pool.end(), [&](std::size_t position) {
+        return app.catalog[position].spanish == spanish;
+    });
+    return found == pool.end() ? nullptr : &app.catalog[*found];
 }
 
 // Whether the day's queue still asks the card: a smaller selection or a lower daily
 // limit may have left it out.
-bool still_asked(const PracticeMode& practice, std::string_view spanish) {
+bool still_asked(const DraveloApp& app, std::string_view spanish) {
+    const PracticeMode& practice = app.practice;
     const auto asks = [&](const std::vector<std::size_t>& positions) {
-        return std::any_of(positions.begin(), positions.end(),
-                           [&](std::size_t at) { return practice.pool[at].spanish == spanish; });
+        return std::any_of(positions.begin(), positions.end(), [&](std::size_t at) {
+            return app.catalog[practice.pool[at]].spanish == spanish;
+        });
     };
     return asks(practice.queue.due) || asks(practice.queue.fresh);
 }
@@ -61,10 +65,11 @@ void refresh_practice_queue(DraveloApp& app, Day today) {
                            practice.queue_source->search_text == source.search_text;
     if (!same_pool)
         practice.pool = selection_in_catalog_order(app);
-    practice.queue = build_day_queue(practice.record, practice.pool, source.direction, today);
+    practice.queue =
+        build_day_queue(practice.record, app.catalog, practice.pool, source.direction, today);
     practice.done_today = cards_done(practice.record, source.direction, today);
     practice.queue_source = std::move(source);
-    if (practice.session.current && !still_asked(practice, practice.session.current->spanish))
+    if (practice.session.current && !still_asked(app, practice.session.current->spanish))
         put_back_current(practice);
 }
 
@@ -83,6 +88,7 @@ bool practice_phrase_shown(const PracticeMode& practice) {
 
 void open_practice(DraveloApp& app) {
     app.practice.open = true;
+    ask_next_practice_card(app);
 }
 
 void close_practice(DraveloApp& app) {
@@ -90,16 +96,22 @@ void close_practice(DraveloApp& app) {
     put_back_current(app.practice);
 }
 
-const Expression* current_practice_card(DraveloApp& app) {
+void ask_next_practice_card(DraveloApp& app) {
     PracticeMode& practice = app.practice;
-    if (!practice.session.current) {
-        const std::optional<std::size_t> next = next_card(practice.session, practice.queue, practice.pool);
-        if (!next)
-            return nullptr;
-        ask_card(practice.session, practice.record, practice.pool[*next].spanish, practice.today);
-        app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
-    }
-    return find_in_pool(practice, practice.session.current->spanish);
+    if (!practising(app) || practice.session.current)
+        return;
+    const std::optional<std::size_t> next =
+        next_card(practice.session, practice.queue, app.catalog, practice.pool);
+    if (!next)
+        return;
+    ask_card(practice.session, practice.record, app.catalog[practice.pool[*next]].spanish,
+             practice.today);
+    app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
+}
+
+const Expression* practice_card(const DraveloApp& app) {
+    const PracticeSession& session = app.practice.session;
+    return session.current ? find_in_pool(app, session.current->spanish) : nullptr;
 }
 
 void show_answer(DraveloApp& app) {
@@ -135,6 +147,7 @@ void set_practice_direction(DraveloApp& app, Direction direction) {
     // Cards graded Again in one direction wait only in that one.
     practice.session = PracticeSession{};
     refresh_practice_queue(app, practice.today);
+    ask_next_practice_card(app);
 }
 
 void apply_practice_keys(DraveloApp& app, const FrameInput& input) {

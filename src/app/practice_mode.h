@@ -36,8 +36,9 @@ struct PracticeMode {
     bool open = false; // the practice screen takes the central area
     PracticeRecord record;
     PracticeSession session;
-    // The browse screen's selection in catalog order, and the day's queue over it.
-    std::vector<Expression> pool;
+    // The browse screen's selection as positions in the catalog, in catalog order, and
+    // the day's queue over it.
+    std::vector<std::size_t> pool;
     DayQueue queue;
     int done_today = 0; // distinct cards graded today in the direction practised
     std::optional<QueueSource> queue_source; // none: never built
@@ -59,11 +60,17 @@ bool practising(const DraveloApp& app);
 // Whether the phrase of the card asked can be seen, so that it may be heard.
 bool practice_phrase_shown(const PracticeMode& practice);
 
+// Opens the practice screen with its first card asked: the button is drawn before the
+// card, which shows in the same frame.
 void open_practice(DraveloApp& app);
 void close_practice(DraveloApp& app);
 
-// The card asked now, choosing the next one when none is; none when all are done.
-const Expression* current_practice_card(DraveloApp& app);
+// Asks the next card of the day when the practice screen shows and asks none, and its
+// fade starts. Called each frame before drawing, which only shows what is asked.
+void ask_next_practice_card(DraveloApp& app);
+
+// The card asked now, in the catalog; none when none is.
+const Expression* practice_card(const DraveloApp& app);
 
 void show_answer(DraveloApp& app);
 
@@ -73,7 +80,8 @@ void grade_answer(DraveloApp& app, Grade grade);
 // The daily limit of new cards, held within 0 to max_new_per_day.
 void set_new_per_day(DraveloApp& app, int value);
 
-// Switches the direction; a card half asked is put back.
+// Switches the direction; a card half asked is put back, and the first card of the
+// other direction asked, to show in the frame of the switch.
 void set_practice_direction(DraveloApp& app, Direction direction);
 
 // Space, 1 to 4, P and Escape on the practice screen (not while a field is typed in).

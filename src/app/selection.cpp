@@ -45,16 +45,6 @@ Query search_query(DraveloApp& app) {
     return {std::move(text), &app.plain_search_keys};
 }
 
-std::mt19937_64& random_generator() {
-    // Seeded from the operating system once per thread, so orders never repeat across runs.
-    thread_local std::mt19937_64 generator{[] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device(), device(), device()};
-        return std::mt19937_64{seed};
-    }()};
-    return generator;
-}
-
 // The levels, the category and the search.
 bool passes_filters(const DraveloApp& app, std::size_t position, const Query& query) {
     const Expression& expression = app.catalog[position];
@@ -66,33 +56,30 @@ bool passes_filters(const DraveloApp& app, std::size_t position, const Query& qu
     return query.text.empty() || matches_search((*query.keys)[position], query.text);
 }
 
-} // namespace
-
-std::vector<Expression> selection_in_catalog_order(DraveloApp& app) {
+// Into `positions`, whose storage is reused: typing refilters without allocating.
+void select_in_catalog_order(DraveloApp& app, std::vector<std::size_t>& positions) {
     const Query query = search_query(app);
-    std::vector<Expression> selection;
+    positions.clear();
     for (std::size_t i = 0; i < app.catalog.size(); ++i)
         if (passes_filters(app, i, query))
-            selection.push_back(app.catalog[i]);
-    return selection;
+            positions.push_back(i);
+}
+
+} // namespace
+
+std::vector<std::size_t> selection_in_catalog_order(DraveloApp& app) {
+    std::vector<std::size_t> positions;
+    select_in_catalog_order(app, positions);
+    return positions;
+}
+
+const Expression* browse_card(const DraveloApp& app) {
+    return app.settings.index < app.filtered.size() ? &app.catalog[app.filtered[app.settings.index]]
+                                                    : nullptr;
 }
 
 void apply_filter(DraveloApp& app) {
-    const Query query = search_query(app);
-    // Copies are assigned over the previous selection's entries, whose strings keep
-    // their storage: typing refilters the same few hundred entries without allocating.
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < app.catalog.size(); ++i) {
-        if (!passes_filters(app, i, query))
-            continue;
-        const Expression& expression = app.catalog[i];
-        if (count < app.filtered.size())
-            app.filtered[count] = expression;
-        else
-            app.filtered.push_back(expression);
-        ++count;
-    }
-    app.filtered.erase(app.filtered.begin() + static_cast<std::ptrdiff_t>(count), app.filtered.end());
+    select_in_catalog_order(app, app.filtered);
     app.settings.index = 0;
 }
 
@@ -111,10 +98,9 @@ void previous_card(DraveloApp& app) {
 }
 
 void shuffle_cards(DraveloApp& app) {
-    auto& generator = random_generator();
     for (std::size_t i = app.filtered.size(); i > 1; --i) {
         std::uniform_int_distribution<std::size_t> pick(0, i - 1);
-        std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
+        std::swap(app.filtered[i - 1], app.filtered[pick(app.shuffle_generator)]);
     }
     app.settings.index = 0;
     app.card_moved = !app.filtered.empty();

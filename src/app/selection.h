@@ -9,8 +9,11 @@ namespace dravelo {
 // Rebuilds `filtered` from the catalog, the levels, the category and the search text; index 0.
 void apply_filter(DraveloApp& app);
 
-// The entries `apply_filter` selects, in catalog order whatever a shuffle did.
-std::vector<Expression> selection_in_catalog_order(DraveloApp& app);
+// The catalog positions `apply_filter` selects, in catalog order whatever a shuffle did.
+std::vector<std::size_t> selection_in_catalog_order(DraveloApp& app);
+
+// The browse card: the selection's entry at `settings.index`; none on an empty selection.
+const Expression* browse_card(const DraveloApp& app);
 
 // One card forward, from the last back to the first; nothing on an empty selection.
 void next_card(DraveloApp& app);
@@ -18,7 +21,7 @@ void next_card(DraveloApp& app);
 // One card back, from the first to the last; nothing on an empty selection.
 void previous_card(DraveloApp& app);
 
-// A uniformly random order of `filtered`, then index 0.
+// A uniformly random order of `filtered`, drawn from `shuffle_generator`, then index 0.
 void shuffle_cards(DraveloApp& app);
 
 } // namespace dravelo

@@ -1,23 +1,18 @@
 // Revealing one card's hidden parts.
 #include "app/self_test.h"
 
+#include "app/selection.h"
+
 namespace dravelo {
-namespace {
-
-const Expression* card_shown(const DraveloApp& app) {
-    return app.settings.index < app.filtered.size() ? &app.filtered[app.settings.index] : nullptr;
-}
-
-} // namespace
 
 bool card_revealed(const DraveloApp& app) {
-    const Expression* shown = card_shown(app);
+    const Expression* shown = browse_card(app);
     return shown != nullptr && app.revealed_card && app.revealed_card->index == app.settings.index &&
            app.revealed_card->spanish == shown->spanish;
 }
 
 void reveal_card(DraveloApp& app) {
-    if (const Expression* shown = card_shown(app))
+    if (const Expression* shown = browse_card(app))
         app.revealed_card = RevealedCard{app.settings.index, shown->spanish};
 }
 

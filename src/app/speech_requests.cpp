@@ -1,6 +1,8 @@
 // Requests carry the speed chosen when they are made.
 #include "app/speech_requests.h"
 
+#include "app/selection.h"
+
 namespace dravelo {
 
 void request_speech(DraveloApp& app, std::string_view text) {
@@ -10,8 +12,8 @@ void request_speech(DraveloApp& app, std::string_view text) {
 }
 
 void speak_current_card(DraveloApp& app) {
-    if (!app.filtered.empty())
-        request_speech(app, app.filtered[app.settings.index].spanish);
+    if (const Expression* card = browse_card(app))
+        request_speech(app, card->spanish);
 }
 
 namespace {
@@ -23,7 +25,8 @@ ShownCard card_shown(const DraveloApp& app) {
         return {true, practice.session.current ? practice.session.current->spanish : "",
                 practice.record.log.size()};
     }
-    return {false, app.filtered.empty() ? "" : app.filtered[app.settings.index].spanish, 0};
+    const Expression* card = browse_card(app);
+    return {false, card ? card->spanish : "", 0};
 }
 
 } // namespace

@@ -127,8 +127,8 @@ std::vector<std::string_view> cards_started_on(const PracticeRecord& record, Day
 
 } // namespace
 
-DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool,
-                         Direction direction, Day today) {
+DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& catalog,
+                         const std::vector<std::size_t>& pool, Direction direction, Day today) {
     // One limit for both directions: a card started today either way has been counted,
     // and is no new card against it the other way either. The record promises a limit
     // of 0 to 50; a larger one must not make the check for repeated keys below slow.
@@ -144,7 +144,7 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
     DayQueue queue;
     // Each card is looked up once, for both lists.
     for (std::size_t position = 0; position < pool.size(); ++position) {
-        const std::string& spanish = pool[position].spanish;
+        const std::string& spanish = catalog[pool[position]].spanish;
         if (const auto [memory, before] = memories.look_up(spanish); memory) {
             if (!before && memory->due <= today)
                 due.push_back(
@@ -153,7 +153,7 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
             const bool counted = std::binary_search(started.begin(), started.end(), spanish);
             if ((counted || new_left > 0) &&
                 std::none_of(queue.fresh.begin(), queue.fresh.end(), [&](std::size_t taken) {
-                    return pool[taken].spanish == spanish;
+                    return catalog[pool[taken]].spanish == spanish;
                 })) {
                 queue.fresh.push_back(position);
                 new_left -= counted ? 0 : 1;
@@ -184,24 +184,27 @@ int cards_learned(const PracticeRecord& record, Direction direction) {
 }
 
 std::array<int, forecast_days> due_forecast(const PracticeRecord& record,
-                                            const std::vector<Expression>& pool,
+                                            const std::vector<Expression>& catalog,
+                                            const std::vector<std::size_t>& pool,
                                             Direction direction, Day today) {
     MemoryIndex memories(record, direction);
     std::array<int, forecast_days> counts{};
-    for (const Expression& expression : pool) {
-        const auto [memory, before] = memories.look_up(expression.spanish);
+    for (const std::size_t position : pool) {
+        const auto [memory, before] = memories.look_up(catalog[position].spanish);
         if (memory && !before && memory->due > today && memory->due <= today + forecast_days)
             ++counts[static_cast<std::size_t>(memory->due - today - 1)];
     }
     return counts;
 }
 
-std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
-                                Direction direction, Day today) {
+std::optional<Day> next_due_day(const PracticeRecord& record,
+                                const std::vector<Expression>& catalog,
+                                const std::vector<std::size_t>& pool, Direction direction,
+                                Day today) {
     MemoryIndex memories(record, direction);
     std::optional<Day> next;
-    for (const Expression& expression : pool) {
-        const CardMemory* memory = memories.look_up(expression.spanish).memory;
+    for (const std::size_t position : pool) {
+        const CardMemory* memory = memories.look_up(catalog[position].spanish).memory;
         if (memory && memory->due > today && (!next || memory->due < *next))
             next = memory->due;
     }

@@ -11,8 +11,9 @@
 
 namespace dravelo {
 
-// Positions in the pool (the browse screen's selection) of the cards asked today,
-// in the order they are asked.
+// Positions in the pool of the cards asked today, in the order they are asked. The
+// pool is what practice draws from (the browse screen's selection): positions in the
+// catalog, in order.
 struct DayQueue {
     std::vector<std::size_t> due;   // due today or before, lowest chance of recall first
     // Never graded in this direction, in pool order, within today's limit of new cards:
@@ -20,8 +21,8 @@ struct DayQueue {
     std::vector<std::size_t> fresh;
 };
 
-DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& pool, Direction direction,
-                         Day today);
+DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Expression>& catalog,
+                         const std::vector<std::size_t>& pool, Direction direction, Day today);
 
 // Cards graded for the first time in `direction` on `today`, from the log.
 int new_cards_started(const PracticeRecord& record, Direction direction, Day today);
@@ -35,12 +36,16 @@ int cards_learned(const PracticeRecord& record, Direction direction);
 inline constexpr int forecast_days = 14;
 
 // How many of the pool's cards fall due on each of the days after today (tomorrow first).
-std::array<int, forecast_days> due_forecast(const PracticeRecord& record, const std::vector<Expression>& pool,
+std::array<int, forecast_days> due_forecast(const PracticeRecord& record,
+                                            const std::vector<Expression>& catalog,
+                                            const std::vector<std::size_t>& pool,
                                             Direction direction, Day today);
 
 // The first day after today on which a card of the pool falls due; none if none does.
-std::optional<Day> next_due_day(const PracticeRecord& record, const std::vector<Expression>& pool,
-                                Direction direction, Day today);
+std::optional<Day> next_due_day(const PracticeRecord& record,
+                                const std::vector<Expression>& catalog,
+                                const std::vector<std::size_t>& pool, Direction direction,
+                                Day today);
 
 struct Retention {
     int reviews = 0;  // grades given on a later day than the card's previous one

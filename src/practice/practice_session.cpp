@@ -6,10 +6,11 @@
 namespace dravelo {
 namespace {
 
-std::optional<std::size_t> position_in_pool(const std::vector<Expression>& pool,
+std::optional<std::size_t> position_in_pool(const std::vector<Expression>& catalog,
+                                            const std::vector<std::size_t>& pool,
                                             const std::string& spanish) {
-    const auto found = std::find_if(pool.begin(), pool.end(), [&](const Expression& expression) {
-        return expression.spanish == spanish;
+    const auto found = std::find_if(pool.begin(), pool.end(), [&](std::size_t position) {
+        return catalog[position].spanish == spanish;
     });
     if (found == pool.end())
         return std::nullopt;
@@ -19,11 +20,12 @@ std::optional<std::size_t> position_in_pool(const std::vector<Expression>& pool,
 // The first position of `positions` whose card is not a returning card still waiting.
 std::optional<std::size_t> first_not_waiting(const PracticeSession& session,
                                              const std::vector<std::size_t>& positions,
-                                             const std::vector<Expression>& pool) {
+                                             const std::vector<Expression>& catalog,
+                                             const std::vector<std::size_t>& pool) {
     for (const std::size_t position : positions) {
         const bool waiting = std::any_of(
             session.returning.begin(), session.returning.end(), [&](const ReturningCard& card) {
-                return card.others_to_wait > 0 && card.spanish == pool[position].spanish;
+                return card.others_to_wait > 0 && card.spanish == catalog[pool[position]].spanish;
             });
         if (!waiting)
             return position;
@@ -34,20 +36,21 @@ std::optional<std::size_t> first_not_waiting(const PracticeSession& session,
 } // namespace
 
 std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
-                                     const std::vector<Expression>& pool) {
+                                     const std::vector<Expression>& catalog,
+                                     const std::vector<std::size_t>& pool) {
     for (const ReturningCard& card : session.returning) {
         if (card.others_to_wait > 0)
             continue;
-        if (const auto position = position_in_pool(pool, card.spanish))
+        if (const auto position = position_in_pool(catalog, pool, card.spanish))
             return position;
     }
-    if (const auto position = first_not_waiting(session, queue.due, pool))
+    if (const auto position = first_not_waiting(session, queue.due, catalog, pool))
         return position;
-    if (const auto position = first_not_waiting(session, queue.fresh, pool))
+    if (const auto position = first_not_waiting(session, queue.fresh, catalog, pool))
         return position;
     // Nothing else is left: a card graded Again comes back at once.
     for (const ReturningCard& card : session.returning) {
-        if (const auto position = position_in_pool(pool, card.spanish))
+        if (const auto position = position_in_pool(catalog, pool, card.spanish))
             return position;
     }
     return std::nullopt;

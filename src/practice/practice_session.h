@@ -41,7 +41,8 @@ struct PracticeSession {
 // asked from the due or new cards either. `queue` must be built from the record as it
 // is now: build it again after every grade.
 std::optional<std::size_t> next_card(const PracticeSession& session, const DayQueue& queue,
-                                     const std::vector<Expression>& pool);
+                                     const std::vector<Expression>& catalog,
+                                     const std::vector<std::size_t>& pool);
 
 // Asks the card `spanish` on `today`, its answer hidden.
 void ask_card(PracticeSession& session, const PracticeRecord& record, std::string spanish,

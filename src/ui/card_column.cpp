@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include "app/selection.h"
 #include "ui/layout_accent.h"
 #include "ui/layout_math.h"
 #include "ui/widgets.h"
@@ -30,8 +31,8 @@ void draw_card_area(DraveloApp& app, const Expression& expression, palette::Acce
 
 void draw_card_column(DraveloApp& app, const Labels& labels, WindowShell& shell,
                       const CardColumn& column) {
-    const Expression expression =
-        app.filtered[app.settings.index]; // the card may change the state it reads
+    // In the catalog, which never changes: the card may rebuild the selection it came from.
+    const Expression& expression = *browse_card(app);
     draw_card_area(app, expression, layout_accent(app), browse_view(app), labels, shell, column);
     draw_navigation_row(app, labels, shell, column.navigation);
 }

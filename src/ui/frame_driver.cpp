@@ -1,5 +1,5 @@
-// One frame of the program, in a fixed order of steps: the input rules, the panels,
-// then every file write, and what is to be heard handed over.
+// One frame of the program, in a fixed order of steps: the input rules, the practice
+// card to ask, the panels, then every file write, and what is to be heard handed over.
 #include "ui/frame_driver.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "app/file_writes.h"
 #include "app/frame_rules.h"
+#include "app/practice_mode.h"
 #include "app/speech_requests.h"
 #include "labels/labels.h"
 #include "theme/palette.h"
@@ -95,6 +96,9 @@ FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell)
             return FrameEnd::ended_early;
         apply_frame_input(app, input);
     }
+    // Before drawing, which only shows the card asked; also while the question on
+    // closing is asked, the practice screen behind it.
+    ask_next_practice_card(app);
     lay_out(app, labels, shell);
     if (app.closing.asking)
         draw_close_dialog(app, labels, shell);

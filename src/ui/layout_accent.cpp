@@ -1,12 +1,13 @@
 // The accent of the layouts follows the current card's level.
 #include "ui/layout_accent.h"
 
+#include "app/selection.h"
+
 namespace dravelo {
 
 palette::AccentComponents layout_accent(const DraveloApp& app) {
-    if (app.filtered.empty())
-        return palette::empty_accent;
-    return palette::level_accent(app.filtered[app.settings.index].level);
+    const Expression* card = browse_card(app);
+    return card ? palette::level_accent(card->level) : palette::empty_accent;
 }
 
 } // namespace dravelo

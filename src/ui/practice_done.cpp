@@ -65,7 +65,7 @@ void forecast_chart(const std::array<int, forecast_days>& counts, Day today, flo
 
 } // namespace
 
-void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
+void draw_practice_done(const DraveloApp& app, const PracticeLabels& words, WindowShell& shell) {
     const PracticeMode& practice = app.practice;
     const Direction direction = practice.record.direction;
     const float available = ImGui::GetContentRegionAvail().x;
@@ -76,7 +76,8 @@ void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShel
     centred_label(words.all_done, text_styles::practice_done_title, palette::text, left, width);
     note_item(shell, "practice_all_done");
     space_down(6);
-    const std::optional<Day> next = next_due_day(practice.record, practice.pool, direction, practice.today);
+    const std::optional<Day> next =
+        next_due_day(practice.record, app.catalog, practice.pool, direction, practice.today);
     const std::string when =
         next ? next_due_text(app.settings.ui_language, *next, practice.today) : std::string(words.nothing_scheduled);
     centred_label(when, text_styles::practice_done_detail, palette::text_secondary, left, width);
@@ -86,8 +87,9 @@ void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShel
     ImGui::SetCursorScreenPos(ImVec2(left, ImGui::GetCursorScreenPos().y));
     label(words.forecast_heading, text_styles::section_heading, palette::text_secondary);
     space_down(12);
-    forecast_chart(due_forecast(practice.record, practice.pool, direction, practice.today), practice.today, left,
-                   width, shell);
+    forecast_chart(
+        due_forecast(practice.record, app.catalog, practice.pool, direction, practice.today),
+        practice.today, left, width, shell);
 
     space_down(36);
     ImGui::SetCursorScreenPos(ImVec2(left, ImGui::GetCursorScreenPos().y));

@@ -8,6 +8,6 @@
 
 namespace dravelo {
 
-void draw_practice_done(DraveloApp& app, const PracticeLabels& words, WindowShell& shell);
+void draw_practice_done(const DraveloApp& app, const PracticeLabels& words, WindowShell& shell);
 
 } // namespace dravelo

@@ -121,8 +121,6 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
     draw_practice_top_row(app, words, shell);
     if (!app.practice.open)
         return; // left by its Exit button
-    // Chosen before the hint, which tells the keys of what is asked.
-    const Expression* asked = app.practice.pool.empty() ? nullptr : current_practice_card(app);
     space_down(4);
     draw_practice_hint_row(app, words, shell);
     notices(app, shell);
@@ -132,13 +130,13 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
         centred_message(words.empty_selection, shell);
         return;
     }
+    const Expression* asked = practice_card(app);
     if (!asked) {
         draw_practice_done(app, words, shell);
         return;
     }
-    const Expression card = *asked; // a grade below may rebuild what `asked` points into
-    draw_card_area(app, card, palette::level_accent(card.level), practice_view(app.practice), labels, shell,
-                   practice_card_column);
+    draw_card_area(app, *asked, palette::level_accent(asked->level), practice_view(app.practice),
+                   labels, shell, practice_card_column);
     if (app.practice.session.answer_shown)
         grade_buttons(app, shell);
     else

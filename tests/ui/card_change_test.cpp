@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/selection.h"
 #include "ui/screen.h"
 
 namespace dravelo {
@@ -68,7 +69,7 @@ TEST(CardChange, NoCauseShowsTheNewCardBeforeItsFadeStarts) {
 
         c.change(screen);
         ASSERT_NE(screen.app.settings.index, 2u) << c.name;
-        const std::string next = screen.app.filtered[screen.app.settings.index].spanish;
+        const std::string next = browse_card(screen.app)->spanish;
         EXPECT_NE(shown_phrase().text, next) << c.name << ": shown before its fade";
 
         // From here the new card fades in at the pace it asks for.

@@ -13,6 +13,7 @@
 
 #include "app/factory.h"
 #include "app/file_writes.h"
+#include "app/selection.h"
 #include "labels/labels.h"
 #include "notes/notes_store.h"
 #include "settings/settings_reader.h"
@@ -192,7 +193,7 @@ class Card : public ::testing::Test {
                 if (before_card)
                     before_card();
                 ImGui::SetCursorScreenPos(origin);
-                const Expression shown = app.filtered[app.settings.index];
+                const Expression& shown = *browse_card(app);
                 draw_card(app, shown, palette::level_accent(shown.level),
                           labels_for(app.settings.ui_language), harness.shell, size, browse_view(app));
             },

@@ -278,12 +278,4 @@ inline std::string without_spaces(std::string text) {
     return text;
 }
 
-// The Spanish texts of a selection, to compare it with a list in order.
-inline std::vector<std::string> spanish_of(const std::vector<Expression>& expressions) {
-    std::vector<std::string> texts;
-    for (const Expression& expression : expressions)
-        texts.push_back(expression.spanish);
-    return texts;
-}
-
 } // namespace dravelo::testing

@@ -29,7 +29,7 @@ using testing::entry;
 using testing::Harness;
 using testing::numbers;
 using testing::Screen;
-using testing::spanish_of;
+using testing::spanish_at;
 using testing::TempDir;
 using testing::without_spaces;
 
@@ -177,13 +177,15 @@ TEST(NormalLayout, TypingASearchRebuildsTheSelectionInCatalogOrder) {
 
     screen.type_search("TR"); // matched without regard to case in both languages
     EXPECT_EQ(screen.app.search_text, "TR");
-    EXPECT_EQ(spanish_of(screen.app.filtered), (std::vector<std::string>{"tres", "cuatro"}));
+    EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+              (std::vector<std::string>{"tres", "cuatro"}));
     EXPECT_EQ(screen.app.settings.index, 0u);
 
     screen.click("next_button");
     ASSERT_EQ(screen.app.settings.index, 1u);
     screen.type_search("e"); // "tre": one left
-    EXPECT_EQ(spanish_of(screen.app.filtered), std::vector<std::string>{"tres"});
+    EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+              std::vector<std::string>{"tres"});
     EXPECT_EQ(screen.app.settings.index, 0u);
     EXPECT_EQ(screen.drawn_text(screen.control("search_field"), 17), "TRe");
 }
@@ -206,7 +208,9 @@ TEST(Layouts, EscapeKeepsTheTypedSearch) {
         ImGuiIO& io = ImGui::GetIO();
         io.KeyMap[ImGuiKey_Escape] = escape_slot;
         screen.type_search("TR");
-        ASSERT_EQ(spanish_of(screen.app.filtered), (std::vector<std::string>{"tres", "cuatro"})) << layout;
+        ASSERT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+                  (std::vector<std::string>{"tres", "cuatro"}))
+            << layout;
         ASSERT_TRUE(io.WantTextInput) << layout << ": still typing";
 
         FrameInput escape;
@@ -218,7 +222,9 @@ TEST(Layouts, EscapeKeepsTheTypedSearch) {
         screen.frame();
         EXPECT_FALSE(screen.app.fullscreen) << layout;
         EXPECT_EQ(screen.app.search_text, "TR") << layout;
-        EXPECT_EQ(spanish_of(screen.app.filtered), (std::vector<std::string>{"tres", "cuatro"})) << layout;
+        EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+                  (std::vector<std::string>{"tres", "cuatro"}))
+            << layout;
         EXPECT_EQ(without_spaces(screen.drawn_text(screen.control("search_field"), 17)), "TR") << layout;
         if (!fullscreen) {
             EXPECT_TRUE(io.WantTextInput) << "the field keeps its focus";
@@ -278,7 +284,7 @@ TEST(NavigationRow, ButtonsMoveThroughTheSelectionAndWrap) {
             screen.click(c.button);
             EXPECT_EQ(screen.app.settings.index, c.expected) << c.button << " from " << c.start;
         }
-        std::vector<std::string> shuffled = spanish_of(screen.app.filtered);
+        std::vector<std::string> shuffled = spanish_at(screen.app.catalog, screen.app.filtered);
         std::sort(shuffled.begin(), shuffled.end());
         EXPECT_EQ(shuffled, (std::vector<std::string>{"cinco", "cuatro", "dos", "tres", "uno"}));
     }

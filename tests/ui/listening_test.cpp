@@ -270,8 +270,8 @@ TEST(CardChange, AnyChangeOfTheCardShownStopsWhatIsHeard) {
          }},
         // A shuffle may leave the same card first, and then nothing stops.
         {"shuffle", [](Screen& s) {
-             const std::string before = s.app.filtered[s.app.settings.index].spanish;
-             for (int i = 0; i < 100 && s.app.filtered[s.app.settings.index].spanish == before; ++i)
+             const std::string before = browse_card(s.app)->spanish;
+             for (int i = 0; i < 100 && browse_card(s.app)->spanish == before; ++i)
                  s.frame(pressing(false, false, true));
          }},
         {"search typed", [](Screen& s) { s.type_search("o"); }},
@@ -287,7 +287,7 @@ TEST(CardChange, AnyChangeOfTheCardShownStopsWhatIsHeard) {
         ASSERT_EQ(texts(speech.heard), std::vector<std::string>{"tres"}) << c.name;
 
         c.change(screen);
-        EXPECT_NE(screen.app.filtered[screen.app.settings.index].spanish, "tres") << c.name;
+        EXPECT_NE(browse_card(screen.app)->spanish, "tres") << c.name;
         EXPECT_EQ(speech.stops, 1) << c.name;
         EXPECT_EQ(speech.heard.size(), 1u) << c.name << ": Read aloud is off";
         screen.frame();
@@ -336,7 +336,7 @@ TEST(ReadAloud, EveryCardChangeSpeaksTheNewPhraseWhileOn) {
 
     screen.frame(pressing(false, false, true)); // a shuffle shows another first card
     EXPECT_EQ(heard.size(), 4u);
-    EXPECT_EQ(heard.back().text, screen.app.filtered[0].spanish);
+    EXPECT_EQ(heard.back().text, browse_card(screen.app)->spanish);
 
     screen.frame();
     screen.frame();

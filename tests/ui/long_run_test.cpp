@@ -2,9 +2,9 @@
 // driven by a seeded script of keys, drags, clicks and typing: the state keeps its
 // rules in every frame, notes and settings reach the disk, and memory stops growing.
 //
-// DRAVELO_LONG_RUN_FRAMES sets the number of frames, DRAVELO_LONG_RUN_SEED the script.
-// A seed repeats the script's choices; the shuffles draw from the system's randomness,
-// so the cards shown may differ from run to run. A failure lists the last actions.
+// DRAVELO_LONG_RUN_FRAMES sets the number of frames, DRAVELO_LONG_RUN_SEED the script's
+// choices and the shuffles' orders alike. A failure prints its seed and the last actions;
+// that seed replays the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +18,11 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/factory.h"
 #include "app/frame_rules.h"
+#include "app/selection.h"
 #include "data/catalog.h"
 #include "notes/notes_store.h"
 #include "support/temp_dir.h"
@@ -104,32 +104,23 @@ long growth(const std::vector<MemorySample>& samples, long MemorySample::*value)
 class SelectionRules {
   public:
     explicit SelectionRules(const std::vector<Expression>& catalog) : catalog_(catalog) {
-        for (std::size_t i = 0; i < catalog.size(); ++i) {
-            position_.emplace(catalog[i].spanish, i);
-            lowered_.push_back({to_lower(catalog[i].spanish), to_lower(catalog[i].english)});
-        }
+        for (const Expression& e : catalog)
+            lowered_.push_back({to_lower(e.spanish), to_lower(e.english)});
     }
 
-    // Empty when `app.filtered` holds every catalog entry that passes the filters once,
-    // unchanged, and nothing else.
+    // Empty when `app.filtered` holds the position of every catalog entry that passes
+    // the filters once, and nothing else.
     std::string problem(const DraveloApp& app) const {
         const std::string query = to_lower(trim(app.search_text));
         std::vector<bool> seen(catalog_.size());
-        for (const Expression& shown : app.filtered) {
-            const auto found = position_.find(shown.spanish);
-            if (found == position_.end())
-                return "not from the catalog: " + shown.spanish;
-            const std::size_t i = found->second;
-            const Expression& original = catalog_[i];
-            if (shown.english != original.english || shown.level != original.level ||
-                shown.category != original.category ||
-                shown.transcription != original.transcription)
-                return "an altered copy of " + shown.spanish;
+        for (const std::size_t i : app.filtered) {
+            if (i >= catalog_.size())
+                return "not a catalog position: " + std::to_string(i);
             if (seen[i])
-                return "twice in the selection: " + shown.spanish;
+                return "twice in the selection: " + catalog_[i].spanish;
             seen[i] = true;
             if (!passes(app, i, query))
-                return "passes no filter: " + shown.spanish;
+                return "passes no filter: " + catalog_[i].spanish;
         }
         std::size_t passing = 0;
         for (std::size_t i = 0; i < catalog_.size(); ++i)
@@ -157,7 +148,6 @@ class SelectionRules {
     }
 
     const std::vector<Expression>& catalog_;
-    std::unordered_map<std::string, std::size_t> position_;
     std::vector<Lowered> lowered_;
 };
 
@@ -254,7 +244,7 @@ class LongRun : public ::testing::Test {
         const bool was_fullscreen = app.fullscreen;
         const double now = harness.time + harness.frame_seconds;
         const bool leaves_fullscreen = app.fullscreen && input.keys.escape;
-        std::vector<std::string> before_shuffle;
+        std::vector<std::size_t> before_shuffle;
         std::vector<Level> levels_before;
         std::string search_before;
         if (effect == Effect::refilter) {
@@ -311,7 +301,7 @@ class LongRun : public ::testing::Test {
             move(effect);
         }
         if (shuffled)
-            before_shuffle = sorted_spanish();
+            before_shuffle = sorted_selection();
 
         const FrameEnd end = harness.frame(app, input);
         ++frames;
@@ -341,7 +331,7 @@ class LongRun : public ::testing::Test {
             if (app.last_auto_advance != now)
                 fail("the automatic advance did not note its time");
         }
-        if (shuffled && sorted_spanish() != before_shuffle)
+        if (shuffled && sorted_selection() != before_shuffle)
             fail("a shuffle changed what is selected");
         if (!(app.settings.auto_scroll_interval >= 5 && app.settings.auto_scroll_interval <= 60) ||
             std::fmod(app.settings.auto_scroll_interval, 5.0f) != 0)
@@ -386,7 +376,7 @@ class LongRun : public ::testing::Test {
             app.filtered.empty())
             return; // the editor lost focus, e.g. to an empty selection
         const std::string& typed = editing->text;
-        const auto stored = app.notes.find(app.filtered[app.settings.index].spanish);
+        const auto stored = app.notes.find(browse_card(app)->spanish);
         const bool blank = trim(typed).empty();
         if (blank ? stored != app.notes.end()
                   : stored == app.notes.end() || stored->second != typed)
@@ -400,12 +390,10 @@ class LongRun : public ::testing::Test {
             fail("active levels empty or repeated");
     }
 
-    std::vector<std::string> sorted_spanish() const {
-        std::vector<std::string> texts;
-        for (const Expression& e : app.filtered)
-            texts.push_back(e.spanish);
-        std::sort(texts.begin(), texts.end());
-        return texts;
+    std::vector<std::size_t> sorted_selection() const {
+        std::vector<std::size_t> positions = app.filtered;
+        std::sort(positions.begin(), positions.end());
+        return positions;
     }
 
     // The pointer moves onto the control in one frame, as it is drawn now (a switch of
@@ -760,6 +748,7 @@ TEST_F(LongRun, ScriptedSessionKeepsItsRulesItsFilesAndItsMemory) {
     limit = requested;
     seed_ = static_cast<unsigned>(*seed);
     random.seed(seed_);
+    app.shuffle_generator.seed(seed_);
     ASSERT_FALSE(app.filtered.empty());
 
     const auto started = std::chrono::steady_clock::now();

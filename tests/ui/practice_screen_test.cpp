@@ -300,6 +300,19 @@ TEST_F(Practice, TheDirectionSwitchKeepsEachDirectionApart) {
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 4 · Done 1"));
 }
 
+// The way in and the direction switch are drawn before the card: the frame of the
+// click shows the card it asks, not the summary of a day with nothing asked.
+TEST_F(Practice, TheFrameOfTheClickShowsTheCardItAsks) {
+    for (const char* button : {"practice_button", "english_to_spanish"}) {
+        screen.click(button);
+        ASSERT_TRUE(practice().session.current) << button;
+        EXPECT_EQ(asked(), "uno") << button;
+        EXPECT_TRUE(screen.has("show_answer")) << button;
+        EXPECT_FALSE(screen.has("practice_all_done")) << button;
+    }
+    EXPECT_EQ(practice().record.direction, Direction::english_to_spanish);
+}
+
 TEST_F(Practice, NewPerDayIsSetOnThePracticeScreen) {
     for (const char* name : {"new_per_day_slider", "new_per_day_field"})
         EXPECT_FALSE(screen.has(name)) << name << ": browsing has none";

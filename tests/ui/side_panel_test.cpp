@@ -33,7 +33,7 @@ using testing::entry;
 using testing::glyphs_in;
 using testing::read_text;
 using testing::Harness;
-using testing::spanish_of;
+using testing::spanish_at;
 using testing::TempDir;
 using testing::text_in;
 using testing::without_spaces;
@@ -150,19 +150,19 @@ TEST_F(SidePanel, ClickingAChipSwitchesItsLevel) {
     for (const Case& c : cases) {
         app.settings.active_levels = c.start;
         apply_filter(app);
-        app.filtered.push_back(entry("sentinel")); // survives only when nothing rebuilds the selection
+        app.filtered.push_back(0); // one too many: kept only when nothing rebuilds the selection
+        const std::vector<std::size_t> untouched = app.filtered;
         click("level_chip_" + std::string(level_name(c.clicked)));
         EXPECT_EQ(app.settings.active_levels, c.expected) << c.name;
-        const std::vector<std::string> filtered = spanish_of(app.filtered);
         if (!c.rebuilds) {
-            EXPECT_EQ(filtered.back(), "sentinel") << c.name;
+            EXPECT_EQ(app.filtered, untouched) << c.name;
             continue;
         }
         std::vector<std::string> expected;
         for (const Expression& e : app.catalog)
             if (std::find(c.expected.begin(), c.expected.end(), e.level) != c.expected.end())
                 expected.push_back(e.spanish);
-        EXPECT_EQ(filtered, expected) << c.name;
+        EXPECT_EQ(spanish_at(app.catalog, app.filtered), expected) << c.name;
         EXPECT_EQ(app.settings.index, 0u) << c.name;
     }
 }
@@ -247,13 +247,13 @@ TEST_F(SidePanel, ChoosingACategoryFiltersAndShowsItAsStored) {
     app.settings.ui_language = UILanguage::English;
     choose_category("category_entry_Transición");
     EXPECT_EQ(app.selected_category, "Transición");
-    EXPECT_EQ(spanish_of(app.filtered), std::vector<std::string>{"ya"});
+    EXPECT_EQ(spanish_at(app.catalog, app.filtered), std::vector<std::string>{"ya"});
     EXPECT_FALSE(shown("category_entry_all")) << "the list closes after a choice";
     EXPECT_EQ(text_of("category_dropdown"), "Transición") << "no English name on the button";
 
     choose_category("category_entry_Slang");
     EXPECT_EQ(app.selected_category, "Slang");
-    EXPECT_EQ(spanish_of(app.filtered), (std::vector<std::string>{"chao", "bueno"}));
+    EXPECT_EQ(spanish_at(app.catalog, app.filtered), (std::vector<std::string>{"chao", "bueno"}));
 
     choose_category("category_entry_all");
     EXPECT_EQ(app.selected_category, std::nullopt);

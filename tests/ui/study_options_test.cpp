@@ -2,6 +2,7 @@
 // and the search field's clear button.
 #include <gtest/gtest.h>
 
+#include "app/selection.h"
 #include "settings/study_options_file.h"
 #include "ui/screen.h"
 
@@ -137,7 +138,7 @@ TEST(StudyOptions, IgnoringAccentsSearchesAgainAtOnce) {
     EXPECT_TRUE(screen.app.filtered.empty());
     screen.click("ignore_accents_toggle");
     ASSERT_EQ(screen.app.filtered.size(), 1u);
-    EXPECT_EQ(screen.app.filtered[0].spanish, "Mañana");
+    EXPECT_EQ(browse_card(screen.app)->spanish, "Mañana");
     screen.click("ignore_accents_toggle");
     EXPECT_TRUE(screen.app.filtered.empty()) << "and again when switched off";
 }

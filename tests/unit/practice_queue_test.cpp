@@ -9,6 +9,7 @@ namespace {
 
 using testing::entries;
 using testing::entry;
+using testing::every_position;
 
 constexpr Day today = 20'802; // 2026-12-15
 constexpr Direction forward = Direction::spanish_to_english;
@@ -19,12 +20,13 @@ CardMemory reviewed(int days_ago, double stability, Day due) {
     return {stability, 5, today - days_ago, due, 3, 0};
 }
 
-// The Spanish texts at `positions`.
+// The Spanish texts of the cards at `positions` in the pool.
 std::vector<std::string> keys_at(const std::vector<std::size_t>& positions,
-                                 const std::vector<Expression>& pool) {
+                                 const std::vector<Expression>& cards,
+                                 const std::vector<std::size_t>& pool) {
     std::vector<std::string> keys;
     for (const std::size_t position : positions)
-        keys.push_back(pool[position].spanish);
+        keys.push_back(cards[pool[position]].spanish);
     return keys;
 }
 
@@ -44,18 +46,20 @@ PracticeRecord small_record() {
 }
 
 TEST(DayQueue, DueByLowestChanceOfRecallThenNewInPoolOrder) {
-    const std::vector<Expression> pool = entries({"A", "B", "C", "D", "E", "F"});
-    const DayQueue queue = build_day_queue(small_record(), pool, forward, today);
-    EXPECT_EQ(keys_at(queue.due, pool), (Keys{"B", "A"}));
-    EXPECT_EQ(keys_at(queue.fresh, pool), (Keys{"D", "E", "F"}))
+    const std::vector<Expression> cards = entries({"A", "B", "C", "D", "E", "F"});
+    const std::vector<std::size_t> pool = every_position(cards);
+    const DayQueue queue = build_day_queue(small_record(), cards, pool, forward, today);
+    EXPECT_EQ(keys_at(queue.due, cards, pool), (Keys{"B", "A"}));
+    EXPECT_EQ(keys_at(queue.fresh, cards, pool), (Keys{"D", "E", "F"}))
         << "E's other direction does not count";
 }
 
 TEST(DayQueue, TheOtherDirectionIsScheduledApart) {
-    const std::vector<Expression> pool = entries({"A", "B", "C", "D", "E", "F"});
-    const DayQueue queue = build_day_queue(small_record(), pool, backward, today);
-    EXPECT_EQ(keys_at(queue.due, pool), (Keys{"E"}));
-    EXPECT_EQ(keys_at(queue.fresh, pool), (Keys{"A", "B", "C", "D", "F"}));
+    const std::vector<Expression> cards = entries({"A", "B", "C", "D", "E", "F"});
+    const std::vector<std::size_t> pool = every_position(cards);
+    const DayQueue queue = build_day_queue(small_record(), cards, pool, backward, today);
+    EXPECT_EQ(keys_at(queue.due, cards, pool), (Keys{"E"}));
+    EXPECT_EQ(keys_at(queue.fresh, cards, pool), (Keys{"A", "B", "C", "D", "F"}));
 }
 
 TEST(DayQueue, EqualChancesOfRecallKeepPoolOrder) {
@@ -63,8 +67,9 @@ TEST(DayQueue, EqualChancesOfRecallKeepPoolOrder) {
     for (const char* key : {"P", "Q", "R", "S"})
         record.cards[key].spanish_to_english = reviewed(3, 3.1262, today);
     record.cards["Q"].spanish_to_english = reviewed(6, 3.1262, today - 3); // lowest
-    const std::vector<Expression> pool = entries({"S", "R", "Q", "P"});
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).due, pool),
+    const std::vector<Expression> cards = entries({"S", "R", "Q", "P"});
+    const std::vector<std::size_t> pool = every_position(cards);
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today).due, cards, pool),
               (Keys{"Q", "S", "R", "P"}));
 }
 
@@ -73,13 +78,16 @@ TEST(DayQueue, ACardDueOnlyTheDayTheClockWasTurnedBackTo) {
     record.cards["A"].spanish_to_english =
         reviewed(-3, 5, today - 1); // last reviewed "in three days"
     record.cards["B"].spanish_to_english = reviewed(2, 5, today);
-    const std::vector<Expression> pool = entries({"A", "B"});
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).due, pool), (Keys{"B", "A"}))
+    const std::vector<Expression> cards = entries({"A", "B"});
+    const std::vector<std::size_t> pool = every_position(cards);
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today).due, cards, pool),
+              (Keys{"B", "A"}))
         << "A counts as reviewed today: its chance of recall is 1";
 }
 
 TEST(DayQueue, NewCardsWithinTheDaysLimit) {
-    const std::vector<Expression> pool = entries({"n1", "n2", "n3", "n4", "n5", "n6"});
+    const std::vector<Expression> cards = entries({"n1", "n2", "n3", "n4", "n5", "n6"});
+    const std::vector<std::size_t> pool = every_position(cards);
     struct Case {
         const char* name;
         int new_per_day;
@@ -131,33 +139,40 @@ TEST(DayQueue, NewCardsWithinTheDaysLimit) {
         PracticeRecord record;
         record.new_per_day = c.new_per_day;
         record.log = c.log;
-        EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), c.fresh)
+        EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today).fresh, cards, pool),
+                  c.fresh)
             << c.name;
     }
 }
 
 TEST(DayQueue, ACardStartedTheOtherWayTodayIsNewThisWayWithoutCountingAgain) {
-    const std::vector<Expression> pool = entries({"n1", "n2", "n3", "n4", "n5"});
+    const std::vector<Expression> cards = entries({"n1", "n2", "n3", "n4", "n5"});
+    const std::vector<std::size_t> pool = every_position(cards);
     PracticeRecord record;
     record.new_per_day = 3;
     for (const char* key : {"n2", "n4"}) {
         record.cards[key].english_to_spanish = reviewed(0, 2.3065, today + 2);
         record.log.push_back({today, key, backward, Grade::good, 0});
     }
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), (Keys{"n1", "n2", "n4"}))
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today).fresh, cards, pool),
+              (Keys{"n1", "n2", "n4"}))
         << "n2 and n4 took two of the three; n1 the last; n3 and n5 wait for tomorrow";
     record.new_per_day = 1;
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today).fresh, pool), (Keys{"n2", "n4"}))
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today).fresh, cards, pool),
+              (Keys{"n2", "n4"}))
         << "beyond a lowered limit, the cards already counted";
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, backward, today).fresh, pool), Keys{})
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, backward, today).fresh, cards, pool),
+              Keys{})
         << "the other way, nothing is left";
-    EXPECT_EQ(keys_at(build_day_queue(record, pool, forward, today + 1).fresh, pool), (Keys{"n1"}))
+    EXPECT_EQ(keys_at(build_day_queue(record, cards, pool, forward, today + 1).fresh, cards, pool),
+              (Keys{"n1"}))
         << "the next day starts afresh";
 }
 
 TEST(DayQueue, AKeyTwiceInThePoolIsAskedOnce) {
-    const std::vector<Expression> pool = entries({"D", "A", "B", "D", "F", "A", "B", "F"});
-    const DayQueue queue = build_day_queue(small_record(), pool, forward, today);
+    const std::vector<Expression> cards = entries({"D", "A", "B", "D", "F", "A", "B", "F"});
+    const std::vector<std::size_t> pool = every_position(cards);
+    const DayQueue queue = build_day_queue(small_record(), cards, pool, forward, today);
     EXPECT_EQ(queue.due, (std::vector<std::size_t>{2, 1}))
         << "B, then A, each at its first position";
     EXPECT_EQ(queue.fresh, (std::vector<std::size_t>{0, 4}))
@@ -165,16 +180,17 @@ TEST(DayQueue, AKeyTwiceInThePoolIsAskedOnce) {
 
     PracticeRecord limited = small_record();
     limited.new_per_day = 1;
-    EXPECT_EQ(build_day_queue(limited, pool, forward, today).fresh, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(build_day_queue(limited, cards, pool, forward, today).fresh,
+              (std::vector<std::size_t>{0}));
 }
 
 TEST(DayQueue, ThousandsOfCardsEachFoundByItsKey) {
     PracticeRecord record;
     record.new_per_day = max_new_per_day;
-    std::vector<Expression> pool;
+    std::vector<Expression> cards;
     for (int k = 0; k < 3000; ++k) {
         const std::string key = "card " + std::to_string(k);
-        pool.push_back(entry(key));
+        cards.push_back(entry(key));
         // Two cards in three graded, every other one of them due, the later in the pool
         // the longer ago.
         if (k % 3 != 2)
@@ -182,7 +198,8 @@ TEST(DayQueue, ThousandsOfCardsEachFoundByItsKey) {
         else
             record.cards[key].english_to_spanish = reviewed(1, 50, today);
     }
-    const DayQueue queue = build_day_queue(record, pool, forward, today);
+    const std::vector<std::size_t> pool = every_position(cards);
+    const DayQueue queue = build_day_queue(record, cards, pool, forward, today);
     std::vector<std::size_t> due;
     for (std::size_t k = pool.size(); k-- > 0;) {
         if (k % 3 != 2 && k % 2 == 0)
@@ -192,15 +209,25 @@ TEST(DayQueue, ThousandsOfCardsEachFoundByItsKey) {
     ASSERT_EQ(queue.fresh.size(), 50u);
     EXPECT_EQ(queue.fresh.front(), 2u);
     EXPECT_EQ(queue.fresh.back(), 149u);
-    EXPECT_EQ(due_forecast(record, pool, forward, today)[0], 1000);
+    EXPECT_EQ(due_forecast(record, cards, pool, forward, today)[0], 1000);
+}
+
+// The pool picks cards of the catalog; the queue's positions are the pool's.
+TEST(DayQueue, OnlyThePoolsCardsByTheirPlaceInThePool) {
+    const std::vector<Expression> cards = entries({"X", "A", "Y", "B", "D", "F"});
+    const std::vector<std::size_t> pool = {1, 3, 4};
+    const DayQueue queue = build_day_queue(small_record(), cards, pool, forward, today);
+    EXPECT_EQ(queue.due, (std::vector<std::size_t>{1, 0})) << "B, then A";
+    EXPECT_EQ(queue.fresh, std::vector<std::size_t>{2}) << "D; X, Y and F are left out";
 }
 
 TEST(DayQueue, AnEmptyPoolOrRecord) {
-    const DayQueue nothing = build_day_queue(small_record(), {}, forward, today);
+    const std::vector<Expression> cards = entries({"A", "B"});
+    const DayQueue nothing = build_day_queue(small_record(), cards, {}, forward, today);
     EXPECT_TRUE(nothing.due.empty());
     EXPECT_TRUE(nothing.fresh.empty());
-    const std::vector<Expression> pool = entries({"A", "B"});
-    const DayQueue all_new = build_day_queue(PracticeRecord{}, pool, forward, today);
+    const std::vector<std::size_t> pool = every_position(cards);
+    const DayQueue all_new = build_day_queue(PracticeRecord{}, cards, pool, forward, today);
     EXPECT_TRUE(all_new.due.empty());
     EXPECT_EQ(all_new.fresh, (std::vector<std::size_t>{0, 1}));
 }
@@ -281,25 +308,28 @@ TEST(PracticeLog, ForecastAndNextDueDay) {
     for (const auto& card : cards)
         record.cards[card.key].spanish_to_english = reviewed(1, 3, card.due);
     record.cards["other way"].english_to_spanish = reviewed(1, 3, today + 2);
-    const std::vector<Expression> pool =
+    const std::vector<Expression> catalog =
         entries({"overdue", "today", "tomorrow 1", "tomorrow 2", "in a week", "last day", "after",
-                 "tomorrow 1", "other way", "never"});
+                 "tomorrow 1", "other way", "never", "not in pool"});
+    std::vector<std::size_t> pool = every_position(catalog);
+    pool.pop_back();
 
     std::array<int, forecast_days> expected{};
     expected[0] = 2; // tomorrow 1 (twice in the pool, counted once) and tomorrow 2
     expected[6] = 1;
     expected[13] = 1;
-    EXPECT_EQ(due_forecast(record, pool, forward, today), expected);
-    EXPECT_EQ(next_due_day(record, pool, forward, today), today + 1);
-    EXPECT_EQ(next_due_day(record, pool, forward, today + 1), today + 7);
-    EXPECT_EQ(next_due_day(record, pool, forward, today + 15), std::nullopt);
+    EXPECT_EQ(due_forecast(record, catalog, pool, forward, today), expected);
+    EXPECT_EQ(next_due_day(record, catalog, pool, forward, today), today + 1);
+    EXPECT_EQ(next_due_day(record, catalog, pool, forward, today + 1), today + 7);
+    EXPECT_EQ(next_due_day(record, catalog, pool, forward, today + 15), std::nullopt);
 
     std::array<int, forecast_days> other_way{};
     other_way[1] = 1;
-    EXPECT_EQ(due_forecast(record, pool, backward, today), other_way);
-    EXPECT_EQ(next_due_day(record, pool, backward, today), today + 2);
-    EXPECT_EQ(due_forecast(record, {}, forward, today), (std::array<int, forecast_days>{}));
-    EXPECT_EQ(next_due_day(record, {}, forward, today), std::nullopt);
+    EXPECT_EQ(due_forecast(record, catalog, pool, backward, today), other_way);
+    EXPECT_EQ(next_due_day(record, catalog, pool, backward, today), today + 2);
+    EXPECT_EQ(due_forecast(record, catalog, {}, forward, today),
+              (std::array<int, forecast_days>{}));
+    EXPECT_EQ(next_due_day(record, catalog, {}, forward, today), std::nullopt);
 }
 
 } // namespace

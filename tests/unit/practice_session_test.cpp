@@ -10,22 +10,25 @@ namespace dravelo {
 namespace {
 
 using testing::entries;
+using testing::every_position;
 
 constexpr Day today = 20'802;
 
-// A learner at the practice screen: the queue is built afresh before each card.
+// A learner at the practice screen, with every card in the pool: the queue is built
+// afresh before each card.
 struct Sitting {
     PracticeRecord record;
-    std::vector<Expression> pool;
+    std::vector<Expression> cards;
     PracticeSession session;
 
     // The card asked next, shown with its answer; "" when nothing is left.
     std::string ask() {
-        const DayQueue queue = build_day_queue(record, pool, record.direction, today);
-        const std::optional<std::size_t> position = next_card(session, queue, pool);
+        const std::vector<std::size_t> pool = every_position(cards);
+        const DayQueue queue = build_day_queue(record, cards, pool, record.direction, today);
+        const std::optional<std::size_t> position = next_card(session, queue, cards, pool);
         if (!position)
             return "";
-        ask_card(session, record, pool[*position].spanish, today);
+        ask_card(session, record, cards[pool[*position]].spanish, today);
         session.answer_shown = true;
         return session.current->spanish;
     }
@@ -97,11 +100,13 @@ TEST(PracticeSession, DueCardsBeforeNewOnes) {
 TEST(PracticeSession, ACardAgainLeftThePool) {
     PracticeSession session;
     session.returning = {{"Gone", 0}, {"B", 2}};
-    const std::vector<Expression> pool = entries({"A", "B"});
-    EXPECT_EQ(next_card(session, {{}, {0}}, pool), 0u) << "Gone is not in the pool; B still waits";
-    EXPECT_EQ(next_card(session, {}, pool), 1u) << "nothing else: B at once";
+    const std::vector<Expression> cards = entries({"Gone", "A", "B"});
+    const std::vector<std::size_t> pool = {1, 2};
+    EXPECT_EQ(next_card(session, {{}, {0}}, cards, pool), 0u)
+        << "Gone is not in the pool; B still waits";
+    EXPECT_EQ(next_card(session, {}, cards, pool), 1u) << "nothing else: B at once";
     session.returning = {{"Gone", 0}};
-    EXPECT_EQ(next_card(session, {}, pool), std::nullopt);
+    EXPECT_EQ(next_card(session, {}, cards, pool), std::nullopt);
 }
 
 TEST(PracticeSession, GradingRecordsTheGradeAndCountsTheReturningCards) {

@@ -1,8 +1,10 @@
 // Filtering, moving through and shuffling the selection.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
+#include "app/factory.h"
 #include "app/selection.h"
 #include "support/fixtures.h"
 
@@ -10,12 +12,11 @@ namespace dravelo {
 namespace {
 
 using testing::entry;
+using testing::every_position;
 
-std::vector<std::string> spanish_of(const std::vector<Expression>& list) {
-    std::vector<std::string> texts;
-    for (const Expression& e : list)
-        texts.push_back(e.spanish);
-    return texts;
+// The Spanish texts of the selection, in its order.
+std::vector<std::string> selected(const DraveloApp& app) {
+    return testing::spanish_at(app.catalog, app.filtered);
 }
 
 using Texts = std::vector<std::string>;
@@ -68,7 +69,7 @@ TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
         app.search_text = c.search;
         app.settings.index = 3;
         apply_filter(app);
-        EXPECT_EQ(spanish_of(app.filtered), c.expected) << c.name;
+        EXPECT_EQ(selected(app), c.expected) << c.name;
         EXPECT_EQ(app.settings.index, 0u) << c.name;
     }
 }
@@ -95,31 +96,30 @@ TEST(ApplyFilter, IgnoringAccentsFindsAccentedTextFromAPlainSearch) {
             app.study_options.ignore_accents = ignore_accents;
             app.search_text = c.search;
             apply_filter(app);
-            EXPECT_EQ(spanish_of(app.filtered), ignore_accents ? c.with_option : c.without_option)
+            EXPECT_EQ(selected(app), ignore_accents ? c.with_option : c.without_option)
                 << c.search << (ignore_accents ? " ignoring accents" : "");
-            EXPECT_EQ(spanish_of(selection_in_catalog_order(app)), spanish_of(app.filtered)) << c.search;
+            EXPECT_EQ(selection_in_catalog_order(app), app.filtered) << c.search;
         }
 }
 
-TEST(ApplyFilter, CopiesEntriesAndLeavesLastIndexAlone) {
+TEST(ApplyFilter, SelectsCatalogPositionsAndLeavesLastIndexAlone) {
     DraveloApp app = app_with_catalog();
     app.last_index = 4;
     apply_filter(app);
-    app.filtered[0].spanish = "changed";
-    EXPECT_EQ(app.catalog[0].spanish, "Hola");
+    EXPECT_EQ(app.filtered, every_position(app.catalog));
     EXPECT_EQ(app.last_index, 4u) << "the frame driver sees the move to 0 as a card change";
 }
 
 TEST(ApplyFilter, BringsBackCatalogOrderAfterAShuffle) {
     DraveloApp app = app_with_catalog();
     apply_filter(app);
-    for (int i = 0; i < 20 && spanish_of(app.filtered)[0] == "Hola"; ++i)
+    for (int i = 0; i < 20 && selected(app)[0] == "Hola"; ++i)
         shuffle_cards(app);
     app.settings.index = 2;
     app.search_text = "a";
     apply_filter(app);
-    EXPECT_EQ(spanish_of(app.filtered),
-              (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}));
+    EXPECT_EQ(selected(app), (Texts{"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana",
+                                    "La estación", "Gracias"}));
     EXPECT_EQ(app.settings.index, 0u);
 }
 
@@ -143,6 +143,7 @@ TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
     shuffle_cards(app);
     EXPECT_EQ(app.settings.index, 0u);
     EXPECT_TRUE(app.filtered.empty());
+    EXPECT_EQ(browse_card(app), nullptr);
 }
 
 TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
@@ -151,16 +152,55 @@ TEST(Shuffle, KeepsTheEntriesAndResetsThePosition) {
     app.settings.index = 3;
     shuffle_cards(app);
     EXPECT_EQ(app.settings.index, 0u);
-    auto shuffled = spanish_of(app.filtered);
-    auto original = spanish_of(app.catalog);
+    std::vector<std::size_t> shuffled = app.filtered;
     std::sort(shuffled.begin(), shuffled.end());
-    std::sort(original.begin(), original.end());
-    EXPECT_EQ(shuffled, original);
+    EXPECT_EQ(shuffled, every_position(app.catalog));
 
     app.settings.active_levels = {Level::B2};
     apply_filter(app);
     shuffle_cards(app);
-    EXPECT_EQ(spanish_of(app.filtered), Texts{"La estación"});
+    EXPECT_EQ(selected(app), Texts{"La estación"});
+    ASSERT_NE(browse_card(app), nullptr);
+    EXPECT_EQ(browse_card(app)->spanish, "La estación");
+}
+
+std::vector<Expression> forty_entries() {
+    std::vector<Expression> catalog;
+    for (int i = 0; i < 40; ++i)
+        catalog.push_back(entry("frase " + std::to_string(i)));
+    return catalog;
+}
+
+// A few shuffles in a row of a state whose generator starts from `seed`.
+std::vector<std::vector<std::size_t>> shuffled_orders(std::uint64_t seed) {
+    DraveloApp app;
+    app.catalog = forty_entries();
+    app.shuffle_generator.seed(seed);
+    apply_filter(app);
+    std::vector<std::vector<std::size_t>> orders;
+    for (int round = 0; round < 3; ++round) {
+        shuffle_cards(app);
+        orders.push_back(app.filtered);
+    }
+    return orders;
+}
+
+TEST(Shuffle, ASeedReplaysItsOrdersEachAPermutation) {
+    const std::vector<std::vector<std::size_t>> orders = shuffled_orders(7);
+    EXPECT_EQ(shuffled_orders(7), orders) << "seeded alike, shuffled alike";
+    EXPECT_NE(shuffled_orders(8), orders) << "another seed, other orders";
+    for (std::vector<std::size_t> order : orders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, every_position(forty_entries()));
+    }
+}
+
+TEST(Shuffle, EveryStartSeedsItsOwnOrders) {
+    DraveloApp first = create_app(forty_entries(), std::nullopt);
+    DraveloApp second = create_app(forty_entries(), std::nullopt);
+    shuffle_cards(first);
+    shuffle_cards(second);
+    EXPECT_NE(first.filtered, second.filtered) << "one chance in 40! of the same order";
 }
 
 TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
@@ -171,7 +211,7 @@ TEST(Shuffle, EveryOrderOfThreeIsReachedEvenly) {
     for (int i = 0; i < rounds; ++i) {
         apply_filter(app);
         shuffle_cards(app);
-        ++seen[spanish_of(app.filtered)];
+        ++seen[selected(app)];
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) {
