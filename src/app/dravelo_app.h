@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -54,9 +54,11 @@ struct DraveloApp {
     std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
     // Positions in `catalog` of the entries passing the filters, in the order shown.
     std::vector<std::size_t> filtered;
-    // Draws every shuffle's order: seeded from the system at start-up, so that orders
-    // differ between runs, and by a test with a number of its own to replay them.
-    std::mt19937_64 shuffle_generator;
+    // Every shuffle's order comes from these: the seed from the system at start-up, so
+    // that orders differ between runs, or a test's own to replay them. Each shuffle makes
+    // its generator of the seed and the count, which spares this header the generator's.
+    std::uint64_t shuffle_seed = 0;
+    std::uint64_t shuffles_done = 0;
     // What is remembered between runs, among it the levels, the timer and `index`, the
     // position of the card shown in `filtered`.
     Settings settings;

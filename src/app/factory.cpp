@@ -2,6 +2,7 @@
 #include "app/factory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -15,10 +16,9 @@
 namespace dravelo {
 namespace {
 
-std::mt19937_64 seeded_from_system() {
+std::uint64_t seed_from_system() {
     std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device()};
-    return std::mt19937_64{seed};
+    return std::uint64_t{device()} << 32 | device();
 }
 
 } // namespace
@@ -28,7 +28,7 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     DraveloApp app;
     app.catalog = std::move(catalog);
     app.base_dir = std::move(base_dir);
-    app.shuffle_generator = seeded_from_system();
+    app.shuffle_seed = seed_from_system();
     DataFile settings_file{settings_path(app.base_dir)};
     DataFile notes_file{notes_path(app.base_dir)};
     DataFile speech_options_file{speech_options_path(app.base_dir)};

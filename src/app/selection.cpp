@@ -2,6 +2,7 @@
 #include "app/selection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "text/unicode.h"
@@ -43,6 +44,16 @@ Query search_query(DraveloApp& app) {
             app.plain_search_keys.push_back({without_marks(key.spanish), without_marks(key.english)});
     }
     return {std::move(text), &app.plain_search_keys};
+}
+
+// The next shuffle's generator: one seed gives the same orders in turn.
+std::mt19937_64 next_shuffle_generator(DraveloApp& app) {
+    const std::uint64_t seed = app.shuffle_seed;
+    const std::uint64_t count = app.shuffles_done++;
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           static_cast<std::uint32_t>(count),
+                           static_cast<std::uint32_t>(count >> 32)};
+    return std::mt19937_64{sequence};
 }
 
 // The levels, the category and the search.
@@ -98,9 +109,10 @@ void previous_card(DraveloApp& app) {
 }
 
 void shuffle_cards(DraveloApp& app) {
+    std::mt19937_64 generator = next_shuffle_generator(app);
     for (std::size_t i = app.filtered.size(); i > 1; --i) {
         std::uniform_int_distribution<std::size_t> pick(0, i - 1);
-        std::swap(app.filtered[i - 1], app.filtered[pick(app.shuffle_generator)]);
+        std::swap(app.filtered[i - 1], app.filtered[pick(generator)]);
     }
     app.settings.index = 0;
     app.card_moved = !app.filtered.empty();

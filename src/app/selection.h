@@ -21,7 +21,7 @@ void next_card(DraveloApp& app);
 // One card back, from the first to the last; nothing on an empty selection.
 void previous_card(DraveloApp& app);
 
-// A uniformly random order of `filtered`, drawn from `shuffle_generator`, then index 0.
+// A uniformly random order of `filtered`, drawn from `shuffle_seed`, then index 0.
 void shuffle_cards(DraveloApp& app);
 
 } // namespace dravelo

@@ -748,7 +748,7 @@ TEST_F(LongRun, ScriptedSessionKeepsItsRulesItsFilesAndItsMemory) {
     limit = requested;
     seed_ = static_cast<unsigned>(*seed);
     random.seed(seed_);
-    app.shuffle_generator.seed(seed_);
+    app.shuffle_seed = seed_;
     ASSERT_FALSE(app.filtered.empty());
 
     const auto started = std::chrono::steady_clock::now();

@@ -171,11 +171,11 @@ std::vector<Expression> forty_entries() {
     return catalog;
 }
 
-// A few shuffles in a row of a state whose generator starts from `seed`.
+// A few shuffles in a row of a state seeded with `seed`.
 std::vector<std::vector<std::size_t>> shuffled_orders(std::uint64_t seed) {
     DraveloApp app;
     app.catalog = forty_entries();
-    app.shuffle_generator.seed(seed);
+    app.shuffle_seed = seed;
     apply_filter(app);
     std::vector<std::vector<std::size_t>> orders;
     for (int round = 0; round < 3; ++round) {
