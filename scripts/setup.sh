@@ -9,7 +9,7 @@ toolkit_source="${1:-build-toolkit-source}"
 PACKAGES="
   g++ cmake ninja-build pkg-config make python3 xz-utils
   libsdl2-dev libgl-dev libstb-dev libfreetype-dev
-  libx11-dev libspng-dev nlohmann-json3-dev libutf8proc-dev
+  libx11-dev libsdl2-image-dev zlib1g-dev nlohmann-json3-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data libasound2-dev
   fonts-inter fonts-symbola
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

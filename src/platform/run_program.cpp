@@ -233,6 +233,9 @@ int run_program() {
         bake_fonts(io, expected_scale);
         pictures = rasterise_pictures(pictures_in_use(), expected_scale);
         app.emplace(create_app(load_embedded_catalog(), data_dir, tell_file_written));
+        // SDL2_image's failures leave their message in SDL's storage for this thread,
+        // which a thread SDL did not start frees itself.
+        SDL_TLSCleanup();
     });
 
     std::string error;

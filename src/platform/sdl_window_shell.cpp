@@ -1,11 +1,12 @@
-// SVG pictures rasterised at the pixel size they are drawn at, uploaded once.
+// SVG pictures rasterised by SDL2_image at the pixel size they are drawn at, uploaded once.
 #include "platform/sdl_window_shell.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <SDL_opengl.h>
 
-#include "platform/svg_raster.h"
+#include "platform/image_decode.h"
 
 namespace dravelo {
 
@@ -47,14 +48,27 @@ unsigned upload(const RgbaImage& image) {
     return texture;
 }
 
+// The picture's pixels; one that cannot be drawn, which the tests of every embedded
+// picture rule out, is said on standard error and shows as nothing.
+RgbaImage picture_pixels(const SvgPicture& picture, PixelSize size) {
+    std::string error;
+    if (std::optional<RgbaImage> image = rasterize_svg(picture.svg, size.width, size.height, error))
+        return std::move(*image);
+    std::fprintf(stderr, "Warning: the picture %.*s cannot be drawn at %d x %d pixels: %s\n",
+                 static_cast<int>(picture.id.size()), picture.id.data(), size.width, size.height,
+                 error.c_str());
+    return RgbaImage{
+        size.width, size.height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4)};
+}
+
 } // namespace
 
 std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses, float pixel_scale) {
     std::vector<RasterisedPicture> pictures;
     for (const PictureUse& use : uses) {
         const PixelSize size = pixel_size(use.size.x, use.size.y, pixel_scale);
-        pictures.push_back({texture_key(use.picture.id, size),
-                            rasterize_svg(use.picture.svg, size.width, size.height)});
+        pictures.push_back({texture_key(use.picture.id, size), picture_pixels(use.picture, size)});
     }
     return pictures;
 }
@@ -73,7 +87,7 @@ ImTextureID SdlWindowShell::picture_texture(const SvgPicture& picture, float wid
         const auto ready = waiting_.find(key);
         const RgbaImage image = ready != waiting_.end()
                                     ? std::move(ready->second)
-                                    : rasterize_svg(picture.svg, size.width, size.height);
+                                    : picture_pixels(picture, size);
         if (ready != waiting_.end())
             waiting_.erase(ready);
         found = textures_.emplace(key, upload(image)).first;

@@ -5,7 +5,7 @@
 
 #include <X11/Xatom.h>
 
-#include "platform/png_decode.h"
+#include "platform/image_decode.h"
 #include "platform/x11_window.h"
 
 namespace dravelo {
