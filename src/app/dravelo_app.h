@@ -74,11 +74,9 @@ struct DraveloApp {
     bool notes_changed = false; // by the editor in this frame: saved after drawing
     bool export_requested = false;
     std::optional<ExportResult> last_export;
-    std::optional<Settings> last_saved_settings;
 
     // The listening options, in a file of their own beside the settings.
     SpeechOptions speech_options;
-    std::optional<SpeechOptions> last_saved_speech_options;
     // What this frame asks to be heard: handed to the speech output after drawing.
     std::optional<SpeechRequest> speech_request;
     // The card the last frame ended on (nothing before the first frame): what is heard
@@ -92,7 +90,6 @@ struct DraveloApp {
     // How the browse card and the search serve a learner who tests themselves, in a
     // file of their own beside the settings.
     StudyOptions study_options;
-    std::optional<StudyOptions> last_saved_study_options;
     // The card whose hidden parts the learner revealed; none once another shows.
     std::optional<RevealedCard> revealed_card;
 

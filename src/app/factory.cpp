@@ -48,8 +48,8 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     app.study_options_file = saved_file(std::move(study_options_file), file_written);
     app.practice.file = saved_file(std::move(practice_file), file_written);
     // Written only once an option changes: a run that never touches them leaves no file.
-    app.last_saved_speech_options = app.speech_options;
-    app.last_saved_study_options = app.study_options;
+    app.speech_options_file.last_text = format_speech_options(app.speech_options);
+    app.study_options_file.last_text = format_study_options(app.study_options);
     app.settings.auto_scroll_interval = limit_interval(app.settings.auto_scroll_interval);
 
     // The saved position is limited against the selection of the saved levels.

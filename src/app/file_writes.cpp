@@ -34,7 +34,7 @@ std::vector<FileText> every_file(DraveloApp& app) {
     };
 }
 
-void export_into(DraveloApp& app, const std::optional<std::filesystem::path>& folder,
+void export_into(const DraveloApp& app, const std::optional<std::filesystem::path>& folder,
                  std::optional<ExportResult>& outcome) {
     // Without a directory to write to, the previous outcome stays on screen.
     if (std::optional<ExportResult> result = export_notes(app.catalog, app.notes, folder))
@@ -48,20 +48,9 @@ void write_changed_files(DraveloApp& app) {
         save(app.notes_file, format_notes(app.notes));
     if (std::exchange(app.practice.record_changed, false))
         save(app.practice.file, format_practice(app.practice.record));
-    // What was last handed over counts as saved whether or not the write succeeds: a
-    // failing disk is tried again after the next change, or as the window closes.
-    if (app.last_saved_settings != app.settings) {
-        app.last_saved_settings = app.settings;
-        save(app.settings_file, format_settings(app.settings));
-    }
-    if (app.last_saved_speech_options != app.speech_options) {
-        app.last_saved_speech_options = app.speech_options;
-        save(app.speech_options_file, format_speech_options(app.speech_options));
-    }
-    if (app.last_saved_study_options != app.study_options) {
-        app.last_saved_study_options = app.study_options;
-        save(app.study_options_file, format_study_options(app.study_options));
-    }
+    save_if_changed(app.settings_file, format_settings(app.settings));
+    save_if_changed(app.speech_options_file, format_speech_options(app.speech_options));
+    save_if_changed(app.study_options_file, format_study_options(app.study_options));
     for (const FileText& file : every_file(app))
         take_outcome(*file.file);
     if (std::exchange(app.export_requested, false))

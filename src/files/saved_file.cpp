@@ -28,6 +28,13 @@ void save(SavedFile& file, std::string text) {
         file.failure = WriteFailure::no_folder;
 }
 
+void save_if_changed(SavedFile& file, std::string text) {
+    if (text == file.last_text)
+        return;
+    file.last_text = text;
+    save(file, std::move(text));
+}
+
 void take_outcome(SavedFile& file) {
     if (!file.writer)
         return;

@@ -22,7 +22,6 @@ struct SavedFile {
     SavedFile& operator=(SavedFile&&) noexcept;
     ~SavedFile(); // waits until the last text handed over is written
 
-
     // None: there is no folder to write in, and every save fails as such.
     std::unique_ptr<BackgroundWriter> writer;
     std::optional<std::filesystem::path> path; // where it is written, for the screen to tell
@@ -32,6 +31,8 @@ struct SavedFile {
     // first write, under the name given here once a write has done it.
     bool found_unloadable = false;
     std::optional<std::filesystem::path> set_aside_as;
+    // The text `save_if_changed` last handed over, or found on disk at start-up.
+    std::string last_text;
 };
 
 // A saved file for `file`, whose writer calls `on_written` on its thread after each write.
@@ -39,6 +40,11 @@ SavedFile saved_file(DataFile file, std::function<void()> on_written = {});
 
 // Hands the file's whole new text to its writer; the GUI thread does not wait.
 void save(SavedFile& file, std::string text);
+
+// Hands the text over when it differs from the one last handed over: a failed write
+// counts as handed over, and is tried again after the next change or as the window
+// closes. For small files, whose text is cheaper to make each frame than to track.
+void save_if_changed(SavedFile& file, std::string text);
 
 // Takes the outcome of the last write the writer finished; the one just handed over
 // shows in a later frame.
