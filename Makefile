@@ -82,7 +82,7 @@ test: PACKAGE_WERROR = ON
 test: PACKAGE_EXTRA_TARGETS = bench_programs
 test: package sanitized threads
 	@cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS)
-	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_|practice_replay_)|_NOT_BUILT$$'
+	@cd $(THREAD_DIR) && ctest --output-on-failure -j $(JOBS) -E '^(e2e_|transcription_|packaging_|practice_replay_|format_)|_NOT_BUILT$$'
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(THREAD_DIR) $(PACKAGE_DIR)

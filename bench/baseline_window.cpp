@@ -11,10 +11,10 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <imgui.h>
-#include <imgui_freetype.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <imgui_freetype.h>
 
 #include "assets/assets.h"
 
@@ -36,8 +36,8 @@ void add_font(ImGuiIO& io) {
     config.OversampleH = config.OversampleV = 1;
     config.PixelSnapH = true;
     const std::string_view data = dravelo::assets::inter_regular;
-    io.FontDefault = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()), static_cast<int>(data.size()),
-                                                13.0f, &config);
+    io.FontDefault = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()),
+                                                static_cast<int>(data.size()), 13.0f, &config);
 }
 
 } // namespace
@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow("Baseline", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1200, 800,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Baseline", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1200, 800,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         return fail("SDL_CreateWindow");
     SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
         ImGui::NewFrame();
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(io.DisplaySize);
-        ImGui::Begin("baseline", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::Begin("baseline", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
         ImGui::TextUnformatted("One line of text.");
         ImGui::End();
         if (first_frame) {
@@ -111,8 +113,9 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(window);
 
         // Vertical sync does not hold under Xvfb; the deadline keeps the pace at 60 Hz.
-        std::this_thread::sleep_until(frame_start + std::chrono::duration_cast<Clock::duration>(
-                                                        std::chrono::duration<double>(frame_period)));
+        std::this_thread::sleep_until(frame_start +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(frame_period)));
     }
 
     ImGui_ImplOpenGL3_Shutdown();

@@ -81,23 +81,17 @@ struct PracticeValues {
         if (!spoiled())
             return in.ConsumeIntegralInRange(low, high);
         switch (in.ConsumeIntegralInRange(0, 2)) {
-        case 0:
-            return low == std::numeric_limits<int>::min() ? low : low - 1;
-        case 1:
-            return high == std::numeric_limits<int>::max() ? high : high + 1;
-        default:
-            return in.ConsumeIntegral<int>();
+        case 0: return low == std::numeric_limits<int>::min() ? low : low - 1;
+        case 1: return high == std::numeric_limits<int>::max() ? high : high + 1;
+        default: return in.ConsumeIntegral<int>();
         }
     }
 
     double spoiled_number(double low, double high) {
         switch (in.ConsumeIntegralInRange(0, 2)) {
-        case 0:
-            return std::nextafter(low, -std::numeric_limits<double>::infinity());
-        case 1:
-            return std::nextafter(high, std::numeric_limits<double>::infinity());
-        default:
-            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        case 0: return std::nextafter(low, -std::numeric_limits<double>::infinity());
+        case 1: return std::nextafter(high, std::numeric_limits<double>::infinity());
+        default: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
         }
     }
 

@@ -12,7 +12,8 @@
 using namespace dravelo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto settings = parse_settings(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto settings =
+        parse_settings(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!settings)
         return 0;
     const std::string written = format_settings(*settings);

@@ -12,7 +12,7 @@ PACKAGES="
   libx11-dev libsdl2-image-dev zlib1g-dev nlohmann-json3-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data libasound2-dev
   fonts-inter fonts-symbola
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils x11-xserver-utils xsel imagemagick openbox
   desktop-file-utils appstream dpkg-dev file lintian devscripts
 "

@@ -49,7 +49,7 @@ struct ShownCard {
 };
 
 struct DraveloApp {
-    std::vector<Expression> catalog; // never changed after start-up
+    std::vector<Expression> catalog;    // never changed after start-up
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
     // Positions in `catalog` of the entries passing the filters, in the order shown.
@@ -65,9 +65,9 @@ struct DraveloApp {
     std::string search_text;
     std::optional<std::string> selected_category; // none: every category
     std::size_t last_index = 0;                   // `settings.index` as the previous frame saw it
-    double card_changed_at = 0;                     // input clock, seconds
-    double last_auto_advance = 0;                   // input clock, seconds
-    double frame_time = 0;                          // input clock time of the current frame
+    double card_changed_at = 0;                   // input clock, seconds
+    double last_auto_advance = 0;                 // input clock, seconds
+    double frame_time = 0;                        // input clock time of the current frame
     bool fullscreen = false;
     float drag_distance = 0; // points moved while a pointer button is held
     Notes notes;

@@ -23,7 +23,8 @@ std::uint64_t seed_from_system() {
 
 } // namespace
 
-DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
+DraveloApp create_app(std::vector<Expression> catalog,
+                      std::optional<std::filesystem::path> base_dir,
                       const std::function<void()>& file_written) {
     DraveloApp app;
     app.catalog = std::move(catalog);
@@ -34,7 +35,8 @@ DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesy
     DataFile speech_options_file{speech_options_path(app.base_dir)};
     DataFile study_options_file{study_options_path(app.base_dir)};
     DataFile practice_file{practice_path(app.base_dir)};
-    for (const DataFile* file : {&settings_file, &notes_file, &speech_options_file, &study_options_file, &practice_file})
+    for (const DataFile* file :
+         {&settings_file, &notes_file, &speech_options_file, &study_options_file, &practice_file})
         remove_stale_temporaries(*file);
     app.settings = read_settings(settings_file);
     app.notes = read_notes(notes_file);

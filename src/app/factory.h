@@ -14,7 +14,8 @@ namespace dravelo {
 // (none: defaults and no notes, nothing ever written), the first selection and
 // the restored position. Never fails; every unusable input has a fallback.
 // `file_written` runs on a file's writer thread after each write of it.
-DraveloApp create_app(std::vector<Expression> catalog, std::optional<std::filesystem::path> base_dir,
+DraveloApp create_app(std::vector<Expression> catalog,
+                      std::optional<std::filesystem::path> base_dir,
                       const std::function<void()>& file_written = {});
 
 } // namespace dravelo

@@ -22,7 +22,8 @@ struct FileText {
 
 std::vector<FileText> every_file(DraveloApp& app) {
     return {
-        {FileKind::notes, &app.notes_file, [](const DraveloApp& a) { return format_notes(a.notes); }},
+        {FileKind::notes, &app.notes_file,
+         [](const DraveloApp& a) { return format_notes(a.notes); }},
         {FileKind::settings, &app.settings_file,
          [](const DraveloApp& a) { return format_settings(a.settings); }},
         {FileKind::speech_options, &app.speech_options_file,

@@ -12,7 +12,7 @@ struct KeysPressed {
     bool right = false;
     bool s = false;
     bool escape = false;
-    bool p = false; // listen to the card's phrase
+    bool p = false;     // listen to the card's phrase
     bool space = false; // practice: show the answer
     int digit = 0;      // practice: the last of 1 to 4 pressed, 0 for none
 };

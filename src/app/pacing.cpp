@@ -18,7 +18,8 @@ FramePlan plan_next_frame(const DraveloApp& app, const PaceInput& input) {
     if (app.settings.auto_scroll && !app.filtered.empty() && !practising(app)) {
         const double advance_at =
             app.last_auto_advance + static_cast<double>(app.settings.auto_scroll_interval);
-        plan.next_frame_time = std::min(plan.next_frame_time, std::max(advance_at, input.frame_time));
+        plan.next_frame_time =
+            std::min(plan.next_frame_time, std::max(advance_at, input.frame_time));
     }
     return plan;
 }

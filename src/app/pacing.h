@@ -12,10 +12,10 @@ inline constexpr double recent_input_seconds = 0.5;
 inline constexpr double never = std::numeric_limits<double>::infinity();
 
 struct PaceInput {
-    double frame_time = 0;      // input clock at the start of the frame just drawn
+    double frame_time = 0; // input clock at the start of the frame just drawn
     double last_input_time = -1e9;
     bool pointer_held = false;
-    bool text_focus = false;    // a text field is being typed into
+    bool text_focus = false; // a text field is being typed into
     double display_period = 1.0 / 60.0;
 };
 

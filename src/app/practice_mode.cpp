@@ -82,8 +82,8 @@ bool practising(const DraveloApp& app) {
 }
 
 bool practice_phrase_shown(const PracticeMode& practice) {
-    return practice.session.current &&
-           (practice.session.answer_shown || practice.record.direction == Direction::spanish_to_english);
+    return practice.session.current && (practice.session.answer_shown ||
+                                        practice.record.direction == Direction::spanish_to_english);
 }
 
 void open_practice(DraveloApp& app) {

@@ -44,7 +44,7 @@ struct PracticeMode {
     std::optional<QueueSource> queue_source; // none: never built
     Day today = 0;
     bool record_changed = false; // in this frame: handed to the writer after drawing
-    SavedFile file; // practice.json
+    SavedFile file;              // practice.json
 };
 
 // Keeps the pool and the day's queue in step with the selection, the record and the

@@ -11,7 +11,8 @@ namespace dravelo {
 namespace {
 
 bool matches_search(const SearchKey& key, std::string_view query) {
-    return key.spanish.find(query) != std::string::npos || key.english.find(query) != std::string::npos;
+    return key.spanish.find(query) != std::string::npos ||
+           key.english.find(query) != std::string::npos;
 }
 
 // Lower-casing every entry on every keystroke would cost more than the search itself.
@@ -41,7 +42,8 @@ Query search_query(DraveloApp& app) {
         app.plain_search_keys.clear();
         app.plain_search_keys.reserve(app.search_keys.size());
         for (const SearchKey& key : app.search_keys)
-            app.plain_search_keys.push_back({without_marks(key.spanish), without_marks(key.english)});
+            app.plain_search_keys.push_back(
+                {without_marks(key.spanish), without_marks(key.english)});
     }
     return {std::move(text), &app.plain_search_keys};
 }

@@ -7,7 +7,8 @@ namespace dravelo {
 
 bool card_revealed(const DraveloApp& app) {
     const Expression* shown = browse_card(app);
-    return shown != nullptr && app.revealed_card && app.revealed_card->index == app.settings.index &&
+    return shown != nullptr && app.revealed_card &&
+           app.revealed_card->index == app.settings.index &&
            app.revealed_card->spanish == shown->spanish;
 }
 

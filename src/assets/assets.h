@@ -15,4 +15,4 @@ extern const std::string_view icon_png;
 extern const std::string_view inter_regular;
 extern const std::string_view inter_italic;
 extern const std::string_view inter_semibold;
-}
+} // namespace dravelo::assets

@@ -25,8 +25,12 @@ std::vector<Expression> load_catalog(std::string_view document) {
         const auto level = level_from_name(entry.level);
         if (!level)
             continue;
-        Expression expression{std::move(entry.spanish), std::move(entry.transcription),
-                              std::move(entry.english), std::move(entry.category), {}, *level};
+        Expression expression{std::move(entry.spanish),
+                              std::move(entry.transcription),
+                              std::move(entry.english),
+                              std::move(entry.category),
+                              {},
+                              *level};
         for (auto& sentences : entry.examples)
             if (sentences.size() == 2)
                 expression.examples.push_back({std::move(sentences[0]), std::move(sentences[1])});

@@ -85,28 +85,18 @@ class UsualCatalogReader final : public JsonEventReader {
         if (!count())
             return false;
         switch (place_) {
-        case Place::root:
-            return go(Place::entries);
-        case Place::entry:
-            return field_ == examples_field && go(Place::examples);
-        case Place::examples:
-            entry_.examples.emplace_back();
-            return go(Place::example);
-        default:
-            return false;
+        case Place::root: return go(Place::entries);
+        case Place::entry: return field_ == examples_field && go(Place::examples);
+        case Place::examples: entry_.examples.emplace_back(); return go(Place::example);
+        default: return false;
         }
     }
     bool end_array() override {
         switch (place_) {
-        case Place::entries:
-            return go(Place::root);
-        case Place::examples:
-            field_ = no_field;
-            return go(Place::entry);
-        case Place::example:
-            return go(Place::examples);
-        default:
-            return false;
+        case Place::entries: return go(Place::root);
+        case Place::examples: field_ = no_field; return go(Place::entry);
+        case Place::example: return go(Place::examples);
+        default: return false;
         }
     }
 

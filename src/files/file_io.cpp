@@ -2,8 +2,8 @@
 #include "files/file_io.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,7 +32,8 @@ int create_temporary(const std::filesystem::path& target, std::filesystem::path&
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target;
         temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, private_file_mode);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, private_file_mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST)
@@ -45,7 +46,8 @@ int create_temporary(const std::filesystem::path& target, std::filesystem::path&
 // take it back. Some file systems cannot sync a folder and say so; there is nothing
 // more to do then.
 int sync_folder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
@@ -62,18 +64,13 @@ WriteResult failed_with(int error) {
 WriteFailure write_failure_from_errno(int error) {
     switch (error) {
     case EACCES:
-    case EPERM:
-        return WriteFailure::permission_denied;
-    case EROFS:
-        return WriteFailure::read_only_disk;
+    case EPERM: return WriteFailure::permission_denied;
+    case EROFS: return WriteFailure::read_only_disk;
     case ENOSPC:
-    case EDQUOT:
-        return WriteFailure::disk_full;
+    case EDQUOT: return WriteFailure::disk_full;
     case ENOENT:
-    case ENOTDIR:
-        return WriteFailure::folder_missing;
-    default:
-        return WriteFailure::other;
+    case ENOTDIR: return WriteFailure::folder_missing;
+    default: return WriteFailure::other;
     }
 }
 
@@ -82,7 +79,7 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {errno == ENOENT ? ReadStatus::missing : ReadStatus::failed, {}};
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd); // a directory, a FIFO or a device is no file of ours
         return {ReadStatus::failed, {}};
@@ -168,7 +165,8 @@ WriteResult replace_data_file(DataFile& file, std::string_view content,
         base += utc_stamp(now);
         std::filesystem::path kept = base;
         std::error_code error;
-        for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n) {
+        for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error));
+             ++n) {
             kept = base;
             kept += "-";
             kept += std::to_string(n);

@@ -19,7 +19,14 @@ struct ReadResult {
 ReadResult read_whole_file(const std::filesystem::path& path);
 
 // Why a write failed, in terms the user can act on.
-enum class WriteFailure { no_folder, permission_denied, read_only_disk, disk_full, folder_missing, other };
+enum class WriteFailure {
+    no_folder,
+    permission_denied,
+    read_only_disk,
+    disk_full,
+    folder_missing,
+    other
+};
 
 struct WriteResult {
     std::optional<WriteFailure> failure; // none: the file was written
@@ -58,8 +65,9 @@ ReadResult read_data_file(DataFile& file);
 // Replaces the file's content, first setting aside an unloadable original as
 // "<name>.corrupt-<UTC YYYYMMDD-HHMMSS>". Fails, writing nothing, when the
 // original could not be kept.
-WriteResult replace_data_file(DataFile& file, std::string_view content,
-                              std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+WriteResult
+replace_data_file(DataFile& file, std::string_view content,
+                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // "20250307-142501" for the given moment, in UTC.
 std::string utc_stamp(std::chrono::system_clock::time_point moment);

@@ -21,8 +21,8 @@ constexpr const char* speech_options_name = "speech.json";
 constexpr const char* practice_name = "practice.json";
 constexpr const char* study_options_name = "study.json";
 // The files the program keeps, all but the exports.
-constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name, practice_name,
-                                          study_options_name};
+constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name,
+                                           practice_name, study_options_name};
 
 std::optional<std::filesystem::path>
 in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* name) {
@@ -64,7 +64,7 @@ std::string make_private_dir(const std::filesystem::path& dir) {
         std::filesystem::create_directories(dir.parent_path(), error);
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
         return dir.string() + " cannot be made: " + std::strerror(errno);
-    struct stat folder{};
+    struct stat folder {};
     if (::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
         return dir.string() + " is not a folder";
     // Notes are private: a folder of someone else's could be read, or swapped, by them.
@@ -75,9 +75,9 @@ std::string make_private_dir(const std::filesystem::path& dir) {
     // Files written before they were made private; each write makes its file 0600 anyway.
     for (const char* name : data_file_names) {
         const std::filesystem::path file = dir / name;
-        struct stat status{};
-        if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
-            (status.st_mode & 0777) != private_file_mode)
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid() && (status.st_mode & 0777) != private_file_mode)
             ::chmod(file.c_str(), private_file_mode);
     }
     return {};
@@ -87,7 +87,7 @@ std::optional<std::filesystem::path> home_dir() {
     if (const char* home = std::getenv("HOME"); usable(home))
         return std::filesystem::path(home);
     std::vector<char> buffer(16384);
-    struct passwd entry{};
+    struct passwd entry {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
         usable(found->pw_dir))
@@ -107,7 +107,9 @@ DataFolder find_data_folder() {
     const std::optional<std::filesystem::path> beside = executable_dir();
     const bool usable_beside =
         beside && ::access(beside->c_str(), W_OK) == 0 && !is_installed_program_dir(*beside);
-    DataFolder folder{choose_base_dir(beside, usable_beside, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), {}};
+    DataFolder folder{
+        choose_base_dir(beside, usable_beside, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+        {}};
     // A folder of the user's own choosing, beside a copy of the program, is left as it is.
     if (folder.path && folder.path != beside) {
         folder.refused = make_private_dir(*folder.path);

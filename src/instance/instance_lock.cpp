@@ -27,7 +27,8 @@ LockAttempt try_lock_instance(const std::filesystem::path& lock_file) {
         }
         // A holder that was ending may have removed the file after it was opened here:
         // a lock on a removed file keeps nobody out, so the one now at the path is taken.
-        struct stat locked {}, named {};
+        struct stat locked {
+        }, named{};
         if (::fstat(file.get(), &locked) != 0)
             return {.problem = reason("cannot examine", lock_file)};
         if (::stat(lock_file.c_str(), &named) == 0) {

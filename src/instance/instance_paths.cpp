@@ -34,13 +34,16 @@ bool fits_socket_address(const std::filesystem::path& path) {
     return !path.empty() && path.native().size() < sizeof(sockaddr_un::sun_path);
 }
 
-InstancePaths choose_instance_paths(const std::filesystem::path& data_dir, const char* runtime_dir) {
+InstancePaths choose_instance_paths(const std::filesystem::path& data_dir,
+                                    const char* runtime_dir) {
     InstancePaths paths{.lock = data_dir / "dravelo.lock", .socket = std::nullopt};
-    if (const std::filesystem::path beside = data_dir / "dravelo.socket"; fits_socket_address(beside)) {
+    if (const std::filesystem::path beside = data_dir / "dravelo.socket";
+        fits_socket_address(beside)) {
         paths.socket = beside;
     } else if (runtime_dir != nullptr && runtime_dir[0] == '/') {
         // Only an absolute value counts, as the XDG rules say.
-        const std::filesystem::path elsewhere = std::filesystem::path(runtime_dir) /
+        const std::filesystem::path elsewhere =
+            std::filesystem::path(runtime_dir) /
             ("dravelo-" + folder_digest(normal_folder(data_dir)) + ".socket");
         if (fits_socket_address(elsewhere))
             paths.socket = elsewhere;

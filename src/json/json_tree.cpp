@@ -121,14 +121,15 @@ std::optional<JsonNode> parse_json(std::string_view text) {
     return parse_with(builder, text);
 }
 
-std::optional<JsonNode> parse_json_streaming(std::string_view text, std::string_view streamed_member,
+std::optional<JsonNode> parse_json_streaming(std::string_view text,
+                                             std::string_view streamed_member,
                                              const ElementTaker& take) {
     TreeBuilder builder(streamed_member, take);
     return parse_with(builder, text);
 }
 
-std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
-                                                          std::initializer_list<std::string_view> names) {
+std::optional<std::vector<const JsonNode*>>
+record_fields(const JsonNode& node, std::initializer_list<std::string_view> names) {
     std::vector<const JsonNode*> fields;
     if (node.kind == JsonKind::array) {
         if (node.items.size() != names.size())

@@ -17,10 +17,10 @@ enum class JsonKind { null, boolean, integer, number, string, array, object };
 struct JsonNode {
     JsonKind kind = JsonKind::null;
     bool boolean = false;
-    bool negative = false;       // integer: its sign
-    std::uint64_t magnitude = 0; // integer: its absolute value
-    std::string text;            // string: its value; number: the digits as written
-    std::vector<JsonNode> items; // array elements, or object member values
+    bool negative = false;         // integer: its sign
+    std::uint64_t magnitude = 0;   // integer: its absolute value
+    std::string text;              // string: its value; number: the digits as written
+    std::vector<JsonNode> items;   // array elements, or object member values
     std::vector<std::string> keys; // object member names, parallel to `items`
 };
 
@@ -41,14 +41,15 @@ using ElementTaker = std::function<bool(const JsonNode& element)>;
 // `streamed_member` goes to `take` as soon as it is read instead of into the tree,
 // where that member stays an empty array: a document may then hold any number of
 // them, the value limit applying to the rest of the tree and to each element alone.
-std::optional<JsonNode> parse_json_streaming(std::string_view text, std::string_view streamed_member,
+std::optional<JsonNode> parse_json_streaming(std::string_view text,
+                                             std::string_view streamed_member,
                                              const ElementTaker& take);
 
 // The values of a record's declared fields, in the order of `names`. The record is
 // either an object holding every name exactly once (other keys are ignored) or an
 // array holding exactly one value per name, in that order. Nothing otherwise.
-std::optional<std::vector<const JsonNode*>> record_fields(const JsonNode& node,
-                                                          std::initializer_list<std::string_view> names);
+std::optional<std::vector<const JsonNode*>>
+record_fields(const JsonNode& node, std::initializer_list<std::string_view> names);
 
 // Whether no object in `node`, itself included, holds the same key twice. The keys
 // of `exempt` alone may repeat, for a reader whose rule lets a later member win.

@@ -60,13 +60,15 @@ PracticeLabels practice_labels_for(UILanguage language) {
 }
 
 std::string practice_button_text(UILanguage language, int waiting) {
-    return std::string(practice_labels_for(language).practice_button) + " · " + std::to_string(waiting);
+    return std::string(practice_labels_for(language).practice_button) + " · " +
+           std::to_string(waiting);
 }
 
 std::string practice_counts_text(UILanguage language, int due, int fresh, int done) {
     const PracticeLabels labels = practice_labels_for(language);
-    return std::string(labels.due) + " " + std::to_string(due) + " · " + std::string(labels.fresh) + " " +
-           std::to_string(fresh) + " · " + std::string(labels.done) + " " + std::to_string(done);
+    return std::string(labels.due) + " " + std::to_string(due) + " · " + std::string(labels.fresh) +
+           " " + std::to_string(fresh) + " · " + std::string(labels.done) + " " +
+           std::to_string(done);
 }
 
 std::string grade_button_text(UILanguage language, Grade grade, int interval_days) {
@@ -92,8 +94,9 @@ std::string retention_text(UILanguage language, double share, int reviews) {
     const bool spanish = language == UILanguage::Spanish;
     const long percent = std::lround(share * 100);
     return std::to_string(percent) + (spanish ? " % recordadas · " : " % remembered · ") +
-           std::to_string(reviews) + (spanish ? (reviews == 1 ? " repaso" : " repasos")
-                                              : (reviews == 1 ? " review" : " reviews"));
+           std::to_string(reviews) +
+           (spanish ? (reviews == 1 ? " repaso" : " repasos")
+                    : (reviews == 1 ? " review" : " reviews"));
 }
 
 std::optional<std::string> learned_text(UILanguage language, int learned_today, int learned) {
@@ -106,9 +109,11 @@ std::optional<std::string> learned_text(UILanguage language, int learned_today, 
     }
     if (learned > 0) {
         const bool one = learned == 1;
-        return std::to_string(learned) +
-               (spanish ? (one ? " tarjeta aprendida, aún sin repasar" : " tarjetas aprendidas, ninguna repasada aún")
-                        : (one ? " card learned, not reviewed yet" : " cards learned, none reviewed yet"));
+        return std::to_string(learned) + (spanish
+                                              ? (one ? " tarjeta aprendida, aún sin repasar"
+                                                     : " tarjetas aprendidas, ninguna repasada aún")
+                                              : (one ? " card learned, not reviewed yet"
+                                                     : " cards learned, none reviewed yet"));
     }
     return std::nullopt;
 }

@@ -14,7 +14,7 @@ struct PracticeLabels {
     std::string_view practice_button; // side panel; the number waiting follows it
     std::string_view new_per_day;     // side panel, above its slider
     std::string_view title;
-    std::string_view due, fresh, done; // today's counts
+    std::string_view due, fresh, done;                       // today's counts
     std::string_view spanish_to_english, english_to_spanish; // the direction switch
     std::string_view exit_button;
     std::string_view show_answer;

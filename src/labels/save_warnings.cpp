@@ -8,16 +8,12 @@ std::string failure_reason(UILanguage language, WriteFailure failure) {
     switch (failure) {
     case WriteFailure::no_folder:
         return spanish ? "no hay carpeta donde guardar" : "no folder to save in";
-    case WriteFailure::permission_denied:
-        return spanish ? "permiso denegado" : "permission denied";
-    case WriteFailure::read_only_disk:
-        return spanish ? "disco de solo lectura" : "read-only disk";
-    case WriteFailure::disk_full:
-        return spanish ? "disco lleno" : "disk full";
+    case WriteFailure::permission_denied: return spanish ? "permiso denegado" : "permission denied";
+    case WriteFailure::read_only_disk: return spanish ? "disco de solo lectura" : "read-only disk";
+    case WriteFailure::disk_full: return spanish ? "disco lleno" : "disk full";
     case WriteFailure::folder_missing:
         return spanish ? "la carpeta ya no existe" : "the folder is gone";
-    case WriteFailure::other:
-        break;
+    case WriteFailure::other: break;
     }
     return spanish ? "error de escritura" : "write error";
 }
@@ -28,7 +24,8 @@ std::string note_not_saved_message(UILanguage language, WriteFailure failure) {
 }
 
 std::string settings_not_saved_message(UILanguage language, WriteFailure failure) {
-    return std::string(language == UILanguage::Spanish ? "Ajustes no guardados: " : "Settings not saved: ") +
+    return std::string(language == UILanguage::Spanish ? "Ajustes no guardados: "
+                                                       : "Settings not saved: ") +
            failure_reason(language, failure);
 }
 
@@ -45,23 +42,19 @@ std::string study_options_not_saved_message(UILanguage language, WriteFailure fa
 }
 
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
-    return std::string(language == UILanguage::Spanish ? "Práctica no guardada: " : "Practice not saved: ") +
+    return std::string(language == UILanguage::Spanish ? "Práctica no guardada: "
+                                                       : "Practice not saved: ") +
            failure_reason(language, failure);
 }
 
 std::string file_name_for_people(UILanguage language, FileKind kind) {
     const bool spanish = language == UILanguage::Spanish;
     switch (kind) {
-    case FileKind::notes:
-        return spanish ? "Notas" : "Notes";
-    case FileKind::settings:
-        return spanish ? "Ajustes" : "Settings";
-    case FileKind::speech_options:
-        return spanish ? "Opciones de voz" : "Speech options";
-    case FileKind::study_options:
-        return spanish ? "Opciones de estudio" : "Study options";
-    case FileKind::practice:
-        break;
+    case FileKind::notes: return spanish ? "Notas" : "Notes";
+    case FileKind::settings: return spanish ? "Ajustes" : "Settings";
+    case FileKind::speech_options: return spanish ? "Opciones de voz" : "Speech options";
+    case FileKind::study_options: return spanish ? "Opciones de estudio" : "Study options";
+    case FileKind::practice: break;
     }
     return spanish ? "Práctica" : "Practice";
 }
@@ -69,7 +62,8 @@ std::string file_name_for_people(UILanguage language, FileKind kind) {
 ClosingLabels closing_labels_for(UILanguage language) {
     if (language == UILanguage::Spanish)
         return {"Hay cambios sin guardar",
-                "Estos archivos no se pudieron guardar. Si sales ahora, se pierden sus últimos cambios.",
+                "Estos archivos no se pudieron guardar. Si sales ahora, se pierden sus últimos "
+                "cambios.",
                 "Reintentar",
                 "Exportar notas a la carpeta personal",
                 "Salir sin guardar",

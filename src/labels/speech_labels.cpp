@@ -26,8 +26,7 @@ std::string speech_unavailable_message(UILanguage language, SpeechProblem proble
     case SpeechProblem::voice_missing:
         return message + (spanish ? "faltan los datos de la voz española"
                                   : "the Spanish voice is not installed");
-    case SpeechProblem::engine_failed:
-        break;
+    case SpeechProblem::engine_failed: break;
     }
     return message + (spanish ? "el motor de voz no arrancó" : "the speech engine did not start");
 }

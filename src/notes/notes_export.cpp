@@ -71,7 +71,8 @@ std::optional<ExportResult> export_notes(const std::vector<Expression>& catalog,
     const std::string date = today_string();
     const std::filesystem::path path = *dir / export_file_name(date);
     const ExportDocument document = build_export_document(catalog, notes, date);
-    return ExportResult{write_file_atomically(path, document.text).written(), document.exported_notes, path};
+    return ExportResult{write_file_atomically(path, document.text).written(),
+                        document.exported_notes, path};
 }
 
 } // namespace dravelo

@@ -1,8 +1,8 @@
 // Reading, changing and saving the notes.
 #include "notes/notes_store.h"
 
-#include "text/unicode.h"
 #include "files/data_record.h"
+#include "text/unicode.h"
 #include "json/json_tree.h"
 #include "json/json_write.h"
 

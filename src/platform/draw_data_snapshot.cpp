@@ -6,8 +6,7 @@
 namespace dravelo {
 namespace {
 
-template <class T>
-void append(std::vector<char>& out, const T* data, std::size_t count) {
+template <class T> void append(std::vector<char>& out, const T* data, std::size_t count) {
     const auto* bytes = reinterpret_cast<const char*>(data);
     out.insert(out.end(), bytes, bytes + count * sizeof(T));
 }

@@ -12,7 +12,8 @@ double InputClock::now() const {
 
 double display_period(SDL_Window* window) {
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+        mode.refresh_rate > 0)
         return 1.0 / mode.refresh_rate;
     return 1.0 / 60.0;
 }
@@ -30,7 +31,8 @@ void wait_for_frame(const FramePlan& plan, const InputClock& clock) {
         }
         // Whole milliseconds, rounded up so the frame is never early; a wait
         // longer than a day is as good as none.
-        const int milliseconds = remaining > 86400 ? -1 : static_cast<int>(std::ceil(remaining * 1000.0));
+        const int milliseconds =
+            remaining > 86400 ? -1 : static_cast<int>(std::ceil(remaining * 1000.0));
         if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1)
             return; // input is waiting
     }

@@ -15,15 +15,23 @@ bool is_editing_press(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN)
         return false;
     switch (event.key.keysym.scancode) {
-    case SDL_SCANCODE_BACKSPACE: case SDL_SCANCODE_DELETE: case SDL_SCANCODE_INSERT:
-    case SDL_SCANCODE_LEFT: case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_UP: case SDL_SCANCODE_DOWN:
-    case SDL_SCANCODE_HOME: case SDL_SCANCODE_END:
-    case SDL_SCANCODE_PAGEUP: case SDL_SCANCODE_PAGEDOWN:
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER:
-    case SDL_SCANCODE_TAB: case SDL_SCANCODE_ESCAPE:
-        return true;
-    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL:
-        return false; // Ctrl alone does nothing yet
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_DELETE:
+    case SDL_SCANCODE_INSERT:
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_HOME:
+    case SDL_SCANCODE_END:
+    case SDL_SCANCODE_PAGEUP:
+    case SDL_SCANCODE_PAGEDOWN:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_TAB:
+    case SDL_SCANCODE_ESCAPE: return true;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return false; // Ctrl alone does nothing yet
     default:
         // With Ctrl: select all, copy, paste, undo.
         return (event.key.keysym.mod & KMOD_CTRL) != 0;

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include <SDL_opengl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "app/factory.h"
 #include "app/file_writes.h"
@@ -70,7 +70,8 @@ std::string in_short_lines(std::string_view text) {
 // read: launched from a menu, nobody sees standard error.
 int fail_in_view(const std::string& description) {
     const int status = fail(description);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravelo", in_short_lines(description).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Dravelo", in_short_lines(description).c_str(),
+                             nullptr);
     return status;
 }
 
@@ -165,8 +166,9 @@ std::optional<int> claim_data_folder(const std::optional<std::filesystem::path>&
         std::puts("Dravelo is already running; its window was brought to the front.");
         return 0;
     case ClaimOutcome::running_unreachable:
-        return fail_in_view("Dravelo is already running on " + data_dir->string() + " but cannot be reached (" +
-                            claim.problem + "); a second copy would lose notes, so this one does not start.");
+        return fail_in_view("Dravelo is already running on " + data_dir->string() +
+                            " but cannot be reached (" + claim.problem +
+                            "); a second copy would lose notes, so this one does not start.");
     case ClaimOutcome::runs_here:
         if (!claim.listening.valid())
             std::fprintf(stderr, "Warning: a second start will not find this one: %s\n",

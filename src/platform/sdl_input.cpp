@@ -1,8 +1,8 @@
 // Logical keys and pointer gestures from SDL events, and the toolkit's share of them.
 #include "platform/sdl_input.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/bring_to_front.h"
 #include "platform/speech_setup.h"
@@ -19,12 +19,19 @@ bool needs_redraw(const SDL_Event& event) {
 
 bool is_input(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
-    case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
-    case SDL_WINDOWEVENT: case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-        return true;
-    default:
-        return false;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return true;
+    default: return false;
     }
 }
 
@@ -42,21 +49,22 @@ void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& inpu
         case SDLK_p: input.keys.p |= event.key.repeat == 0; break; // held, it speaks once
         case SDLK_ESCAPE: input.keys.escape = true; break;
         case SDLK_SPACE: input.keys.space = true; break;
-        case SDLK_1: case SDLK_KP_1: input.keys.digit = 1; break;
-        case SDLK_2: case SDLK_KP_2: input.keys.digit = 2; break;
-        case SDLK_3: case SDLK_KP_3: input.keys.digit = 3; break;
-        case SDLK_4: case SDLK_KP_4: input.keys.digit = 4; break;
+        case SDLK_1:
+        case SDLK_KP_1: input.keys.digit = 1; break;
+        case SDLK_2:
+        case SDLK_KP_2: input.keys.digit = 2; break;
+        case SDLK_3:
+        case SDLK_KP_3: input.keys.digit = 3; break;
+        case SDLK_4:
+        case SDLK_KP_4: input.keys.digit = 4; break;
         default: break;
         }
         break;
     case SDL_MOUSEMOTION:
         input.pointer_dx += static_cast<float>(event.motion.xrel) / desktop_scale;
         break;
-    case SDL_MOUSEBUTTONUP:
-        input.pointer_released = true;
-        break;
-    default:
-        break;
+    case SDL_MOUSEBUTTONUP: input.pointer_released = true; break;
+    default: break;
     }
 }
 

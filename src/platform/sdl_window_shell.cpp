@@ -64,7 +64,8 @@ RgbaImage picture_pixels(const SvgPicture& picture, PixelSize size) {
 
 } // namespace
 
-std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses, float pixel_scale) {
+std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses,
+                                                  float pixel_scale) {
     std::vector<RasterisedPicture> pictures;
     for (const PictureUse& use : uses) {
         const PixelSize size = pixel_size(use.size.x, use.size.y, pixel_scale);
@@ -85,9 +86,8 @@ ImTextureID SdlWindowShell::picture_texture(const SvgPicture& picture, float wid
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         const auto ready = waiting_.find(key);
-        const RgbaImage image = ready != waiting_.end()
-                                    ? std::move(ready->second)
-                                    : picture_pixels(picture, size);
+        const RgbaImage image =
+            ready != waiting_.end() ? std::move(ready->second) : picture_pixels(picture, size);
         if (ready != waiting_.end())
             waiting_.erase(ready);
         found = textures_.emplace(key, upload(image)).first;

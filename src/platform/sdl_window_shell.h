@@ -21,7 +21,8 @@ struct RasterisedPicture {
 
 // Rasterises the pictures for `pixel_scale` pixels per point. Needs neither the
 // window nor ImGui, so it can run on another thread during start-up.
-std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses, float pixel_scale);
+std::vector<RasterisedPicture> rasterise_pictures(const std::vector<PictureUse>& uses,
+                                                  float pixel_scale);
 
 class SdlWindowShell : public WindowShell {
   public:
@@ -39,7 +40,7 @@ class SdlWindowShell : public WindowShell {
   private:
     SDL_Window* window_;
     std::map<std::string, unsigned> textures_; // "id@WxH" → texture name
-    std::map<std::string, RgbaImage> waiting_;  // rasterised, not uploaded yet
+    std::map<std::string, RgbaImage> waiting_; // rasterised, not uploaded yet
 };
 
 } // namespace dravelo

@@ -53,7 +53,8 @@ bool start_video(std::string& error) {
     for (const char* driver : {"x11", "wayland"}) {
         // Without a runtime directory the Wayland client library cannot connect and
         // would print its own complaint; the one line below says it all.
-        const bool reachable = std::string_view(driver) != "wayland" || std::getenv("XDG_RUNTIME_DIR");
+        const bool reachable =
+            std::string_view(driver) != "wayland" || std::getenv("XDG_RUNTIME_DIR");
         if (reachable && SDL_VideoInit(driver) == 0)
             return true;
         reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " +
@@ -79,8 +80,8 @@ bool create_window(Window& out, std::string& error) {
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const int width = static_cast<int>(opening_width_points);
     const int height = static_cast<int>(opening_height_points);
-    out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                  height, flags);
+    out.window = SDL_CreateWindow("Dravelo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                  width, height, flags);
     if (out.window == nullptr) {
         // Hardware acceleration is preferred, not required.
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, -1);

@@ -125,7 +125,9 @@ GradeOutcomes grade_outcomes(const std::optional<CardMemory>& card, Day today) {
     GradeOutcomes outcomes;
     for (const Grade grade : {Grade::again, Grade::hard, Grade::good, Grade::easy})
         outcomes.after[static_cast<std::size_t>(grade) - 1] = memory_after(card, grade, today);
-    const auto own_days = [&](Grade grade) { return interval_days(after_grade(outcomes, grade).stability); };
+    const auto own_days = [&](Grade grade) {
+        return interval_days(after_grade(outcomes, grade).stability);
+    };
     int hard = own_days(Grade::hard);
     int good = own_days(Grade::good);
     int easy = own_days(Grade::easy);

@@ -133,7 +133,8 @@ DayQueue build_day_queue(const PracticeRecord& record, const std::vector<Express
     // and is no new card against it the other way either. The record promises a limit
     // of 0 to 50; a larger one must not make the check for repeated keys below slow.
     const std::vector<std::string_view> started = cards_started_on(record, today);
-    const std::size_t limit = static_cast<std::size_t>(std::clamp(record.new_per_day, 0, max_new_per_day));
+    const std::size_t limit =
+        static_cast<std::size_t>(std::clamp(record.new_per_day, 0, max_new_per_day));
     std::size_t new_left = started.size() < limit ? limit - started.size() : 0;
     MemoryIndex memories(record, direction);
     struct Due {
@@ -178,9 +179,10 @@ int cards_done(const PracticeRecord& record, Direction direction, Day today) {
 }
 
 int cards_learned(const PracticeRecord& record, Direction direction) {
-    return static_cast<int>(std::count_if(record.cards.begin(), record.cards.end(), [&](const auto& card) {
-        return memory_in(card.second, direction).has_value();
-    }));
+    return static_cast<int>(
+        std::count_if(record.cards.begin(), record.cards.end(), [&](const auto& card) {
+            return memory_in(card.second, direction).has_value();
+        }));
 }
 
 std::array<int, forecast_days> due_forecast(const PracticeRecord& record,

@@ -15,7 +15,7 @@ namespace dravelo {
 // pool is what practice draws from (the browse screen's selection): positions in the
 // catalog, in order.
 struct DayQueue {
-    std::vector<std::size_t> due;   // due today or before, lowest chance of recall first
+    std::vector<std::size_t> due; // due today or before, lowest chance of recall first
     // Never graded in this direction, in pool order, within today's limit of new cards:
     // one for both directions, which a card started today either way takes once.
     std::vector<std::size_t> fresh;

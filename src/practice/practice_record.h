@@ -61,10 +61,12 @@ struct PracticeRecord {
 
 // The card's memory in `direction`, which may be none.
 inline std::optional<CardMemory>& memory_in(CardDirections& card, Direction direction) {
-    return direction == Direction::spanish_to_english ? card.spanish_to_english : card.english_to_spanish;
+    return direction == Direction::spanish_to_english ? card.spanish_to_english
+                                                      : card.english_to_spanish;
 }
 inline const std::optional<CardMemory>& memory_in(const CardDirections& card, Direction direction) {
-    return direction == Direction::spanish_to_english ? card.spanish_to_english : card.english_to_spanish;
+    return direction == Direction::spanish_to_english ? card.spanish_to_english
+                                                      : card.english_to_spanish;
 }
 
 } // namespace dravelo

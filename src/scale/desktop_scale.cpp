@@ -13,8 +13,7 @@ namespace dravelo {
 namespace {
 
 // The whole text as a number above 0; "2x", "inf", "-1" and "" are no scale.
-template <class Number>
-std::optional<double> positive(std::string_view text) {
+template <class Number> std::optional<double> positive(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);

@@ -22,7 +22,8 @@ WindowSize minimum_window_size(float scale) {
 }
 
 WindowSize opening_window_size(float scale, WindowSize usable) {
-    const WindowSize wanted{coordinates(opening_width_points, scale), coordinates(opening_height_points, scale)};
+    const WindowSize wanted{coordinates(opening_width_points, scale),
+                            coordinates(opening_height_points, scale)};
     if (usable.width <= 0 || usable.height <= 0)
         return wanted; // the screen's size is not known
     const WindowSize minimum = minimum_window_size(scale);
@@ -31,8 +32,9 @@ WindowSize opening_window_size(float scale, WindowSize usable) {
             return wanted_length;
         return std::max(minimum_length, usable_length - frame);
     };
-    return {fit(wanted.width, usable.width, coordinates(frame_width_points, scale), minimum.width),
-            fit(wanted.height, usable.height, coordinates(frame_height_points, scale), minimum.height)};
+    return {
+        fit(wanted.width, usable.width, coordinates(frame_width_points, scale), minimum.width),
+        fit(wanted.height, usable.height, coordinates(frame_height_points, scale), minimum.height)};
 }
 
 } // namespace dravelo

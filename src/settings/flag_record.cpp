@@ -5,7 +5,8 @@
 
 namespace dravelo {
 
-std::optional<std::vector<bool>> parse_flags(std::string_view text, std::initializer_list<std::string_view> names) {
+std::optional<std::vector<bool>> parse_flags(std::string_view text,
+                                             std::initializer_list<std::string_view> names) {
     const auto root = parse_json(text);
     if (!root || !keys_unique(*root))
         return std::nullopt;

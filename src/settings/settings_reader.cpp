@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "files/data_record.h"
-#include "json/json_tree.h"
 #include "text/unicode.h"
+#include "json/json_tree.h"
 
 namespace dravelo {
 namespace {
@@ -33,7 +33,8 @@ std::optional<std::vector<Level>> parse_levels(const JsonNode& node) {
         return std::nullopt;
     std::vector<Level> levels;
     for (const JsonNode& item : node.items) {
-        const auto level = item.kind == JsonKind::string ? level_from_name(item.text) : std::nullopt;
+        const auto level =
+            item.kind == JsonKind::string ? level_from_name(item.text) : std::nullopt;
         if (!level)
             return std::nullopt;
         levels.push_back(*level);
@@ -72,9 +73,9 @@ std::optional<Settings> parse_settings(std::string_view text) {
     // A key written twice leaves unclear what was meant, even one that is not read.
     if (!root || !keys_unique(*root))
         return std::nullopt;
-    const auto fields = record_fields(*root, {"ui_language", "show_transcription", "show_translation",
-                                              "active_levels", "auto_scroll", "auto_scroll_interval",
-                                              "index"});
+    const auto fields =
+        record_fields(*root, {"ui_language", "show_transcription", "show_translation",
+                              "active_levels", "auto_scroll", "auto_scroll_interval", "index"});
     if (!fields)
         return std::nullopt;
     const auto& f = *fields;
@@ -88,8 +89,13 @@ std::optional<Settings> parse_settings(std::string_view text) {
     if (!language || !show_transcription || !show_translation || !levels || !auto_scroll ||
         !interval || !index)
         return std::nullopt;
-    return Settings{*language,    *show_transcription, *show_translation, std::move(*levels),
-                    *auto_scroll, *interval,           *index};
+    return Settings{*language,
+                    *show_transcription,
+                    *show_translation,
+                    std::move(*levels),
+                    *auto_scroll,
+                    *interval,
+                    *index};
 }
 
 Settings read_settings(DataFile& file) {

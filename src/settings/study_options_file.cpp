@@ -14,7 +14,8 @@ std::optional<StudyOptions> parse_study_options(std::string_view text) {
 }
 
 std::string format_study_options(const StudyOptions& options) {
-    return format_flags({{"self_test", options.self_test}, {"ignore_accents", options.ignore_accents}});
+    return format_flags(
+        {{"self_test", options.self_test}, {"ignore_accents", options.ignore_accents}});
 }
 
 StudyOptions read_study_options(DataFile& file) {

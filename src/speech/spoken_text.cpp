@@ -160,24 +160,16 @@ std::vector<Run> language_runs(std::string_view text) {
 void append_text(std::string& markup, std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         switch (text[at]) {
-        case '&':
-            markup += "&amp;";
-            break;
-        case '<':
-            markup += "&lt;";
-            break;
-        case '>':
-            markup += "&gt;";
-            break;
+        case '&': markup += "&amp;"; break;
+        case '<': markup += "&lt;"; break;
+        case '>': markup += "&gt;"; break;
         case '/':
             drop_trailing_spaces(markup);
             markup += pause;
             while (at + 1 < text.size() && is_space(text[at + 1]))
                 ++at;
             break;
-        default:
-            markup += text[at];
-            break;
+        default: markup += text[at]; break;
         }
     }
 }

@@ -29,10 +29,8 @@ CharClass class_of(std::int32_t code_point) {
     case UTF8PROC_CATEGORY_ND:
     case UTF8PROC_CATEGORY_NL:
     case UTF8PROC_CATEGORY_NO:
-    case UTF8PROC_CATEGORY_PC:
-        return CharClass::word;
-    default:
-        return CharClass::other;
+    case UTF8PROC_CATEGORY_PC: return CharClass::word;
+    default: return CharClass::other;
     }
 }
 

@@ -101,18 +101,10 @@ void move_cursor(EditableText& editing, Motion motion, bool extend, const LineLa
     case Motion::next_grapheme:
         target = collapse ? selection(editing).end : next_grapheme_boundary(text, editing.cursor);
         break;
-    case Motion::previous_word:
-        target = previous_word_start(text, editing.cursor);
-        break;
-    case Motion::next_word:
-        target = next_word_start(text, editing.cursor);
-        break;
-    case Motion::text_start:
-        target = 0;
-        break;
-    case Motion::text_end:
-        target = text.size();
-        break;
+    case Motion::previous_word: target = previous_word_start(text, editing.cursor); break;
+    case Motion::next_word: target = next_word_start(text, editing.cursor); break;
+    case Motion::text_start: target = 0; break;
+    case Motion::text_end: target = text.size(); break;
     case Motion::line_start:
     case Motion::line_end: {
         const WrappedText wrapped = wrap_text(text, layout.width, layout.advance);

@@ -47,10 +47,8 @@ bool is_white_space(char32_t code_point) {
     switch (utf8proc_category(static_cast<utf8proc_int32_t>(code_point))) {
     case UTF8PROC_CATEGORY_ZS:
     case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP:
-        return true;
-    default:
-        return false;
+    case UTF8PROC_CATEGORY_ZP: return true;
+    default: return false;
     }
 }
 
@@ -102,8 +100,8 @@ std::string without_marks(std::string_view text) {
         const utf8proc_ssize_t count =
             d.code_point < 0 ? -1
                              : utf8proc_decompose_char(d.code_point, parts, 8,
-                                                       static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE |
-                                                                                      UTF8PROC_STRIPMARK),
+                                                       static_cast<utf8proc_option_t>(
+                                                           UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK),
                                                        &boundary);
         if (count < 0 || count > 8)
             out.append(text, at, d.length);

@@ -51,17 +51,18 @@ constexpr auto baked_styles = [] {
 
 // Latin-1 (with ¿ ¡ ·), dashes, typographic quotes, the ellipsis, the euro sign and the
 // arrow of the practice directions.
-constexpr ImWchar glyph_ranges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2014, 0x2018, 0x201E,
-                                    0x2022, 0x2022, 0x2026, 0x2026, 0x20AC, 0x20AC, 0x2192, 0x2192, 0};
+constexpr ImWchar glyph_ranges[] = {0x0020, 0x00FF, 0x0152, 0x0153, 0x2013, 0x2014,
+                                    0x2018, 0x201E, 0x2022, 0x2022, 0x2026, 0x2026,
+                                    0x20AC, 0x20AC, 0x2192, 0x2192, 0};
 
 // Symbols and emoji a learner may type into a note or the search, which Inter lacks,
 // drawn in one colour from a symbol font of the system's; with the joiner and the
 // variation selectors that sequences of them carry, and U+FFFD, the placeholder for
 // characters no font holds.
-constexpr ImWchar symbol_ranges[] = {0x200D,  0x200D,  0x2190,  0x21FF,  0x2300,  0x23FF,  0x25A0,
-                                     0x27BF,  0x2B00,  0x2BFF,  0xFE0E,  0xFE0F,  0xFFFD,  0xFFFD,
-                                     0x1F000, 0x1F0FF, 0x1F170, 0x1F1FF, 0x1F300, 0x1F6FF, 0x1F900,
-                                     0x1F9FF, 0};
+constexpr ImWchar symbol_ranges[] = {0x200D,  0x200D,  0x2190,  0x21FF,  0x2300,  0x23FF,
+                                     0x25A0,  0x27BF,  0x2B00,  0x2BFF,  0xFE0E,  0xFE0F,
+                                     0xFFFD,  0xFFFD,  0x1F000, 0x1F0FF, 0x1F170, 0x1F1FF,
+                                     0x1F300, 0x1F6FF, 0x1F900, 0x1F9FF, 0};
 
 // The symbol font's bytes, for the atlas to own and free once baked; none when the
 // system has no such font, and then those characters show as the placeholder.
@@ -105,10 +106,9 @@ void install_fonts(ImGuiIO& io, float pixel_scale) {
         config.FontDataOwnedByAtlas = true;
         config.OversampleH = config.OversampleV = 1;
         config.PixelSnapH = true;
-        ImFont* added = atlas.AddFontFromMemoryTTF(const_cast<char*>(data.data()),
-                                                   static_cast<int>(data.size()),
-                                                   std::round(style.size * pixel_scale), &config,
-                                                   glyph_ranges);
+        ImFont* added = atlas.AddFontFromMemoryTTF(
+            const_cast<char*>(data.data()), static_cast<int>(data.size()),
+            std::round(style.size * pixel_scale), &config, glyph_ranges);
         atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         if (style == text_styles::body)
             io.FontDefault = added;

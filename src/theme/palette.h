@@ -11,11 +11,12 @@ inline constexpr ImU32 rgb(unsigned r, unsigned g, unsigned b, unsigned a = 255)
     return IM_COL32(r, g, b, a);
 }
 
-inline constexpr ImU32 window_fill = rgb(0x0D, 0x0D, 0x12);   // window and central area
-inline constexpr ImU32 side_panel_fill = rgb(0x12, 0x12, 0x1A); // also faint and extreme backgrounds
-inline constexpr ImU32 widget_fill = rgb(0x1A, 0x1A, 0x24);   // widget at rest, card frame
-inline constexpr ImU32 box_fill = rgb(0x16, 0x16, 0x20);      // example and note boxes
-inline constexpr ImU32 open_fill = rgb(0x18, 0x18, 0x22);     // open widget, language box
+inline constexpr ImU32 window_fill = rgb(0x0D, 0x0D, 0x12); // window and central area
+inline constexpr ImU32 side_panel_fill =
+    rgb(0x12, 0x12, 0x1A);                                  // also faint and extreme backgrounds
+inline constexpr ImU32 widget_fill = rgb(0x1A, 0x1A, 0x24); // widget at rest, card frame
+inline constexpr ImU32 box_fill = rgb(0x16, 0x16, 0x20);    // example and note boxes
+inline constexpr ImU32 open_fill = rgb(0x18, 0x18, 0x22);   // open widget, language box
 inline constexpr ImU32 hovered_fill = rgb(0x22, 0x22, 0x2E);
 inline constexpr ImU32 outline = rgb(0x2A, 0x2A, 0x3A); // widget outlines, pressed widget
 inline constexpr ImU32 accent = rgb(0x7C, 0x6C, 0xF0);  // selection, hovered outline

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-[[noreturn]] inline void dravelo_toolkit_assertion_failed(const char* expression, const char* file, int line) {
+[[noreturn]] inline void dravelo_toolkit_assertion_failed(const char* expression, const char* file,
+                                                          int line) {
     std::fprintf(stderr, "%s:%d: the toolkit's assertion failed: %s\n", file, line, expression);
     std::abort();
 }
 
-#define IM_ASSERT(expression) \
-    ((expression) ? static_cast<void>(0) : dravelo_toolkit_assertion_failed(#expression, __FILE__, __LINE__))
+#define IM_ASSERT(expression)                                                                      \
+    ((expression) ? static_cast<void>(0)                                                           \
+                  : dravelo_toolkit_assertion_failed(#expression, __FILE__, __LINE__))
 #endif

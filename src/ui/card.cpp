@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/self_test.h"
 #include "labels/save_warnings.h"
 #include "labels/speech_labels.h"
 #include "labels/study_labels.h"
-#include "app/self_test.h"
 #include "notes/notes_store.h"
 #include "text/unicode.h"
 #include "theme/text_styles.h"
@@ -33,8 +33,8 @@ constexpr float unseen_alpha = 1e-4f;
 
 // The level badge, the category and, at the row's right end, the position; all
 // centred on one row at least as high as an interactive row.
-void draw_header(const Expression& expression, const std::string& position, ImU32 accent, ImU32 tint,
-                 WindowShell& shell) {
+void draw_header(const Expression& expression, const std::string& position, ImU32 accent,
+                 ImU32 tint, WindowShell& shell) {
     const std::string_view level = level_name(expression.level);
     const ImVec2 level_size = text_size(level, text_styles::level_badge);
     const BoxStyle badge_style{.fill = tint,

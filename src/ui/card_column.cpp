@@ -13,7 +13,8 @@
 namespace dravelo {
 
 void draw_card_area(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
-                    const CardView& view, const Labels& labels, WindowShell& shell, const CardColumn& column) {
+                    const CardView& view, const Labels& labels, WindowShell& shell,
+                    const CardColumn& column) {
     const ImVec2 available = ImGui::GetContentRegionAvail();
     const Size2 area =
         card_area(available.x, available.y, column.card_max_width, column.below_card);

@@ -24,7 +24,8 @@ inline constexpr CardColumn fullscreen_card_column{900, 70, 16, {520, 14, 48}};
 // `expression` seen through `view` in the column's card area, centred in the available
 // width; the cursor is left where the row under the card goes.
 void draw_card_area(DraveloApp& app, const Expression& expression, palette::AccentComponents accent,
-                    const CardView& view, const Labels& labels, WindowShell& shell, const CardColumn& column);
+                    const CardView& view, const Labels& labels, WindowShell& shell,
+                    const CardColumn& column);
 
 // The current card, centred in the available width, then the navigation row. The
 // selection must not be empty.

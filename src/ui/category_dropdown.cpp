@@ -43,7 +43,8 @@ Look button_look(bool open, bool hovered, bool active) {
     return {palette::widget_fill, palette::outline, palette::text_secondary};
 }
 
-void draw_button_face(ImDrawList* list, ImVec2 min, ImVec2 max, std::string_view preview, const Look& look) {
+void draw_button_face(ImDrawList* list, ImVec2 min, ImVec2 max, std::string_view preview,
+                      const Look& look) {
     const float rounding = ImGui::GetStyle().FrameRounding;
     list->AddRectFilled(min, max, ImGui::GetColorU32(look.fill), rounding);
     list->AddRect(min, max, ImGui::GetColorU32(look.outline), rounding, 0, 1.0f);
@@ -61,13 +62,15 @@ void draw_button_face(ImDrawList* list, ImVec2 min, ImVec2 max, std::string_view
     const ImVec2 extent = text_size(preview, text_style);
     list->AddText(baked_font(text_style), text_style.size,
                   ImVec2(min.x + button_padding.x, std::round(center_y - extent.y / 2)),
-                  ImGui::GetColorU32(palette::text), preview.data(), preview.data() + preview.size(), 0.0f, &clip);
+                  ImGui::GetColorU32(palette::text), preview.data(),
+                  preview.data() + preview.size(), 0.0f, &clip);
 }
 
-bool entry(std::string_view text, bool selected, int id, std::string_view name, WindowShell& shell) {
+bool entry(std::string_view text, bool selected, int id, std::string_view name,
+           WindowShell& shell) {
     // Entries fill the list's width; a longer text widens the whole list.
-    const float width =
-        std::max(ImGui::GetContentRegionAvail().x, text_size(text, text_style).x + 2 * button_padding.x);
+    const float width = std::max(ImGui::GetContentRegionAvail().x,
+                                 text_size(text, text_style).x + 2 * button_padding.x);
     ImGui::PushID(id); // two entries may read alike
     const bool clicked = selectable(text, selected, ImVec2(width, entry_height), text_style);
     ImGui::PopID();
@@ -82,8 +85,9 @@ void choose(DraveloApp& app) {
 
 } // namespace
 
-void draw_category_entries(DraveloApp& app, const Labels& labels, const std::vector<CategoryCount>& categories,
-                           UILanguage language, WindowShell& shell) {
+void draw_category_entries(DraveloApp& app, const Labels& labels,
+                           const std::vector<CategoryCount>& categories, UILanguage language,
+                           WindowShell& shell) {
     int id = 0;
     if (entry(labels.all_categories, !app.selected_category, id++, "category_entry_all", shell)) {
         app.selected_category.reset();
@@ -92,8 +96,8 @@ void draw_category_entries(DraveloApp& app, const Labels& labels, const std::vec
     for (const CategoryCount& category : categories) {
         // Compared after each entry's own click, so later entries show the new choice.
         const bool selected = app.selected_category == category.category;
-        if (entry(category_entry_text(category, language), selected, id++, "category_entry_" + category.category,
-                  shell)) {
+        if (entry(category_entry_text(category, language), selected, id++,
+                  "category_entry_" + category.category, shell)) {
             app.selected_category = category.category;
             choose(app);
         }
@@ -127,7 +131,8 @@ void draw_category_dropdown(DraveloApp& app, const Labels& labels, WindowShell& 
     if (!open) {
         // A closed combo leaves the constraints unused: they must not reach the next window.
         GImGui->NextWindowData.ClearFlags();
-        draw_button_face(list, min, max, preview, button_look(false, ImGui::IsItemHovered(), ImGui::IsItemActive()));
+        draw_button_face(list, min, max, preview,
+                         button_look(false, ImGui::IsItemHovered(), ImGui::IsItemActive()));
         return;
     }
     draw_button_face(list, min, max, preview, button_look(true, false, false));

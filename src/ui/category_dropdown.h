@@ -17,7 +17,8 @@ void draw_category_dropdown(DraveloApp& app, const Labels& labels, WindowShell& 
 
 // The open list: "All categories", then one entry per category. A click sets
 // `selected_category` and rebuilds the selection, also when the choice is the same.
-void draw_category_entries(DraveloApp& app, const Labels& labels, const std::vector<CategoryCount>& categories,
-                           UILanguage language, WindowShell& shell);
+void draw_category_entries(DraveloApp& app, const Labels& labels,
+                           const std::vector<CategoryCount>& categories, UILanguage language,
+                           WindowShell& shell);
 
 } // namespace dravelo

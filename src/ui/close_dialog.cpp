@@ -42,10 +42,12 @@ void draw_shade() {
 }
 
 void unsaved_file_lines(const UnsavedFile& file, UILanguage language) {
-    wrapped_label(file_name_for_people(language, file.kind) + ": " + failure_reason(language, file.why),
+    wrapped_label(file_name_for_people(language, file.kind) + ": " +
+                      failure_reason(language, file.why),
                   text_styles::closing_detail, palette::over_limit);
     if (file.path)
-        wrapped_label(to_valid_utf8(file.path->native()), text_styles::closing_path, palette::text_tertiary);
+        wrapped_label(to_valid_utf8(file.path->native()), text_styles::closing_path,
+                      palette::text_tertiary);
 }
 
 // The three choices side by side, or one under another where they do not fit.
@@ -86,15 +88,19 @@ void draw_close_dialog(DraveloApp& app, const Labels& labels, WindowShell& shell
     draw_shade();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float width = std::min(dialog_width, display.x - 2 * window_margin);
-    ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, display.y - 2 * window_margin));
+    ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0),
+                                        ImVec2(width, display.y - 2 * window_margin));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, palette::box_fill);
     ImGui::PushStyleColor(ImGuiCol_Border, palette::outline);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 10.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
-    const bool open = ImGui::Begin("closing", nullptr, fixed_window | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow()); // above the shade, even once it is clicked
+    const bool open =
+        ImGui::Begin("closing", nullptr, fixed_window | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::BringWindowToDisplayFront(
+        ImGui::GetCurrentWindow()); // above the shade, even once it is clicked
     if (open) {
         const UILanguage language = app.settings.ui_language;
         const ClosingLabels words = closing_labels_for(language);

@@ -62,8 +62,8 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         draw_side_panel(app, labels, shell);
     }
     ImGui::End();
-    const bool central_open = begin_panel("central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24,
-                                          palette::window_fill);
+    const bool central_open = begin_panel(
+        "central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24, palette::window_fill);
     if (central_open)
         draw_save_bar(app, shell);
     if (central_open && practising(app))

@@ -87,7 +87,16 @@ ButtonContent play_content(const DraveloApp& app, const Labels& labels) {
 // The bar's parts that give way when the row is short of room, first to go first. The
 // exit and play buttons and the position always stay: without them the mode could not
 // be left, the cards not started, nor the place told.
-enum GiveWay : std::size_t { keys_hint, title, interval_caption, icon, interval, switches, search, optional_parts };
+enum GiveWay : std::size_t {
+    keys_hint,
+    title,
+    interval_caption,
+    icon,
+    interval,
+    switches,
+    search,
+    optional_parts
+};
 
 void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     const SvgPicture arrow = arrow_left_picture();
@@ -97,17 +106,20 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
 
     // Each width holds the gaps that come and go with its part.
     const float position =
-        text_size(position_text(app.settings.index, app.filtered.size()), text_styles::bar_position).x;
-    const float fixed = button_size(exit, ImVec2(exit_min_width, control_height)).x + gap + control_gap +
-                        button_size(play, ImVec2(play_min_width, control_height)).x + gap + position + gap;
+        text_size(position_text(app.settings.index, app.filtered.size()), text_styles::bar_position)
+            .x;
+    const float fixed = button_size(exit, ImVec2(exit_min_width, control_height)).x + gap +
+                        control_gap + button_size(play, ImVec2(play_min_width, control_height)).x +
+                        gap + position + gap;
     float widths[optional_parts];
     widths[keys_hint] = group_gap + keys_hint_width(labels) + gap;
     widths[title] = text_size(labels.title, title_style).x + gap + 24;
     widths[interval_caption] = text_size(labels.interval_label, interval_style).x + gap + 4;
     widths[icon] = icon_side + gap + group_gap;
-    widths[interval] = slider_width + gap + 4 +
-                       text_size(interval_value_text(app.settings.auto_scroll_interval), interval_style).x +
-                       gap + control_gap;
+    widths[interval] =
+        slider_width + gap + 4 +
+        text_size(interval_value_text(app.settings.auto_scroll_interval), interval_style).x + gap +
+        control_gap;
     widths[switches] = group_gap + switches_width(labels) + gap;
     widths[search] = group_gap + search_width_here + gap;
     const std::size_t left_out = parts_left_out(fixed, widths, ImGui::GetContentRegionAvail().x);

@@ -10,11 +10,11 @@
 namespace dravelo {
 
 // The sizes the screens draw the pictures at, in points.
-inline constexpr float icon_side = 56;             // full-screen top bar
-inline constexpr float logo_max_height = 64;       // options panel
-inline constexpr float navigation_picture_box = 18; // navigation buttons
-inline constexpr float exit_picture_box = 16;      // full-screen exit button
-inline constexpr float phrase_speaker_picture = 20; // the card phrase's speaker button
+inline constexpr float icon_side = 56;               // full-screen top bar
+inline constexpr float logo_max_height = 64;         // options panel
+inline constexpr float navigation_picture_box = 18;  // navigation buttons
+inline constexpr float exit_picture_box = 16;        // full-screen exit button
+inline constexpr float phrase_speaker_picture = 20;  // the card phrase's speaker button
 inline constexpr float example_speaker_picture = 14; // an example's speaker button
 
 SvgPicture icon_picture();

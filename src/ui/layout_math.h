@@ -18,7 +18,8 @@ float progress_width(float available_width); // W − search width − 12
 // The card area: min(width, max_width) × max(height − below, 120).
 Size2 card_area(float available_width, float available_height, float max_width, float below);
 
-// The navigation row: width of each of the three buttons, and the gap before them that centres them.
+// The navigation row: width of each of the three buttons, and the gap before them that centres
+// them.
 float navigation_button_width(float available_width, float max_row_width, float gap);
 float navigation_lead_space(float available_width, float max_row_width);
 bool navigation_shows_text(float button_width); // at least 120 wide

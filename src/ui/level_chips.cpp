@@ -29,7 +29,8 @@ bool contains(const std::vector<Level>& levels, Level level) {
 
 } // namespace
 
-bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_levels, WindowShell& shell) {
+bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_levels,
+                     WindowShell& shell) {
     // The chip is drawn from the state before this frame's click.
     const bool active = contains(active_levels, level);
     const std::string name(level_name(level));
@@ -52,16 +53,18 @@ bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     ImDrawList* list = ImGui::GetWindowDrawList();
-    list->AddRectFilled(min, max, ImGui::GetColorU32(active ? palette::accent_tint(accent) : palette::widget_fill),
-                        rounding);
-    list->AddRect(min, max, ImGui::GetColorU32(active ? accent_color : palette::outline), rounding, 0, 1.0f);
+    list->AddRectFilled(
+        min, max, ImGui::GetColorU32(active ? palette::accent_tint(accent) : palette::widget_fill),
+        rounding);
+    list->AddRect(min, max, ImGui::GetColorU32(active ? accent_color : palette::outline), rounding,
+                  0, 1.0f);
 
     // One row, vertically centred: the name in the accent (also when inactive), then the count.
     const float center_y = min.y + size.y / 2;
     const float name_x = min.x + margin_x;
     list->AddText(baked_font(name_style), name_style.size,
-                  ImVec2(name_x, std::round(center_y - name_extent.y / 2)), ImGui::GetColorU32(accent_color),
-                  name.c_str());
+                  ImVec2(name_x, std::round(center_y - name_extent.y / 2)),
+                  ImGui::GetColorU32(accent_color), name.c_str());
     const float count_x = name_x + name_extent.x + ImGui::GetStyle().ItemSpacing.x + name_gap;
     list->AddText(baked_font(count_style), count_style.size,
                   ImVec2(count_x, std::round(center_y - count_extent.y / 2)),

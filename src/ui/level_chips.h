@@ -11,6 +11,7 @@ namespace dravelo {
 
 // Draws the chip of `level` with `count` and applies a click to `active_levels`;
 // true when they changed, so that the caller rebuilds the selection.
-bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_levels, WindowShell& shell);
+bool draw_level_chip(Level level, std::size_t count, std::vector<Level>& active_levels,
+                     WindowShell& shell);
 
 } // namespace dravelo

@@ -27,7 +27,8 @@ bool navigation_button(WindowShell& shell, std::string_view name, const SvgPictu
 
 } // namespace
 
-void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell, NavigationSizes sizes) {
+void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell,
+                         NavigationSizes sizes) {
     const float available = ImGui::GetContentRegionAvail().x;
     const float width = navigation_button_width(available, sizes.max_row_width, sizes.gap);
     const bool with_text = navigation_shows_text(width);
@@ -36,14 +37,18 @@ void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& she
     const SvgPicture shuffle = shuffle_picture();
     const SvgPicture next = arrow_right_picture();
 
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + navigation_lead_space(available, sizes.max_row_width));
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                         navigation_lead_space(available, sizes.max_row_width));
     // The gap is the whole distance between buttons, so the three buttons and two
     // gaps make exactly the row width and the row stays centred and inside the area.
-    const bool go_back = navigation_button(shell, "previous_button", previous, labels.previous_button, with_text, size);
+    const bool go_back = navigation_button(shell, "previous_button", previous,
+                                           labels.previous_button, with_text, size);
     ImGui::SameLine(0, sizes.gap);
-    const bool mix = navigation_button(shell, "shuffle_button", shuffle, labels.shuffle_button, with_text, size);
+    const bool mix =
+        navigation_button(shell, "shuffle_button", shuffle, labels.shuffle_button, with_text, size);
     ImGui::SameLine(0, sizes.gap);
-    const bool go_on = navigation_button(shell, "next_button", next, labels.next_button, with_text, size);
+    const bool go_on =
+        navigation_button(shell, "next_button", next, labels.next_button, with_text, size);
 
     // The buttons act only on a selection.
     if (app.filtered.empty())

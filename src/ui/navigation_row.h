@@ -15,6 +15,7 @@ struct NavigationSizes {
 };
 
 // The row at the cursor, centred in the available width.
-void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell, NavigationSizes sizes);
+void draw_navigation_row(DraveloApp& app, const Labels& labels, WindowShell& shell,
+                         NavigationSizes sizes);
 
 } // namespace dravelo

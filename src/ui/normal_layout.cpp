@@ -46,7 +46,8 @@ void progress_and_search(DraveloApp& app, const Labels& labels, WindowShell& she
     if (available < wide_from) {
         draw_progress(app, available, shell);
         space_down(8);
-        draw_search_field(app, labels, shell, ImVec2(ImGui::GetContentRegionAvail().x, search_height));
+        draw_search_field(app, labels, shell,
+                          ImVec2(ImGui::GetContentRegionAvail().x, search_height));
         return;
     }
     const float search = search_width(available);
@@ -55,7 +56,8 @@ void progress_and_search(DraveloApp& app, const Labels& labels, WindowShell& she
     // The bar sits in the middle of its 24-point sub-area, which sits in the middle of the row.
     place_left(row, ImVec2(bar, progress_area_height));
     const ImVec2 area = ImGui::GetCursorScreenPos();
-    ImGui::SetCursorScreenPos(ImVec2(area.x, area.y + (progress_area_height - progress_bar_height) / 2));
+    ImGui::SetCursorScreenPos(
+        ImVec2(area.x, area.y + (progress_area_height - progress_bar_height) / 2));
     draw_progress(app, bar, shell);
     // Flush with the right edge: the 12 between them is the whole gap, so the row
     // fits its width exactly instead of running into the margin.

@@ -26,7 +26,8 @@ void draw_overlay_scroll_bar(const ScrollExtent& extent, float gap, WindowShell&
     const float track_top = extent.area.Min.y;
     const float track_height = extent.area.GetHeight();
     const float content_height = track_height + extent.scroll_max;
-    const float thumb = std::min(track_height, std::max(min_thumb, track_height * track_height / content_height));
+    const float thumb =
+        std::min(track_height, std::max(min_thumb, track_height * track_height / content_height));
     const float travel = track_height - thumb;
     const float left = extent.area.Max.x + gap;
 
@@ -42,7 +43,8 @@ void draw_overlay_scroll_bar(const ScrollExtent& extent, float gap, WindowShell&
         ImGui::SetScrollY(extent.window, std::clamp(at, 0.0f, 1.0f) * extent.scroll_max);
     }
 
-    const float top = track_top + travel * std::clamp(extent.scroll / extent.scroll_max, 0.0f, 1.0f);
+    const float top =
+        track_top + travel * std::clamp(extent.scroll / extent.scroll_max, 0.0f, 1.0f);
     const ImVec2 min(left, top), max(left + bar_width, top + thumb);
     ImGui::GetWindowDrawList()->AddRectFilled(
         min, max, active || hovered ? palette::text_tertiary : palette::outline, bar_width / 2);

@@ -43,7 +43,7 @@ void draw_practice_hint_row(DraveloApp& app, const PracticeLabels& words, Window
     Row row = begin_row(ImGui::GetFrameHeight());
     new_per_day_right(row, app, words, shell);
     // The keys of the side asked, or of none when all is done.
-    const std::string_view hint = !practice.session.current      ? words.keys_hint_done
+    const std::string_view hint = !practice.session.current       ? words.keys_hint_done
                                   : practice.session.answer_shown ? words.keys_hint_back
                                                                   : words.keys_hint_front;
     const ImVec2 hint_size = text_size(hint, text_styles::keys_hint);

@@ -12,7 +12,8 @@
 namespace dravelo {
 
 void draw_practice_options(DraveloApp& app, WindowShell& shell) {
-    const std::string caption = practice_button_text(app.settings.ui_language, cards_waiting(app.practice));
+    const std::string caption =
+        practice_button_text(app.settings.ui_language, cards_waiting(app.practice));
     const float width = std::max(1.0f, ImGui::GetContentRegionAvail().x);
     if (button(shell, "practice_button", ButtonContent{.text = caption}, ImVec2(width, 36)))
         open_practice(app);

@@ -75,7 +75,8 @@ void show_answer_button(DraveloApp& app, const PracticeLabels& words, WindowShel
     const NavigationSizes sizes = practice_card_column.navigation;
     const float width = std::min(show_answer_width, ImGui::GetContentRegionAvail().x);
     centre_row(width);
-    const ButtonContent content{.text = words.show_answer, .text_style = text_styles::practice_caption};
+    const ButtonContent content{.text = words.show_answer,
+                                .text_style = text_styles::practice_caption};
     if (button(shell, "show_answer", content, ImVec2(width, sizes.button_height)))
         show_answer(app);
     note_item(shell, "show_answer");
@@ -89,8 +90,10 @@ void grade_buttons(DraveloApp& app, WindowShell& shell) {
     const struct {
         Grade grade;
         const char* name;
-    } grades[] = {{Grade::again, "grade_again"}, {Grade::hard, "grade_hard"},
-                  {Grade::good, "grade_good"}, {Grade::easy, "grade_easy"}};
+    } grades[] = {{Grade::again, "grade_again"},
+                  {Grade::hard, "grade_hard"},
+                  {Grade::good, "grade_good"},
+                  {Grade::easy, "grade_easy"}};
     centre_row(row_width);
     std::optional<Grade> chosen;
     for (const auto& [grade, name] : grades) {

@@ -24,12 +24,14 @@ float switch_width(std::string_view text) {
 }
 
 // The two directions side by side; the one practised is selected.
-void direction_switch_right(Row& row, DraveloApp& app, const PracticeLabels& labels, WindowShell& shell) {
+void direction_switch_right(Row& row, DraveloApp& app, const PracticeLabels& labels,
+                            WindowShell& shell) {
     const struct {
         Direction direction;
         std::string_view text, name;
-    } choices[] = {{Direction::english_to_spanish, labels.english_to_spanish, "english_to_spanish"},
-                   {Direction::spanish_to_english, labels.spanish_to_english, "spanish_to_english"}};
+    } choices[] = {
+        {Direction::english_to_spanish, labels.english_to_spanish, "english_to_spanish"},
+        {Direction::spanish_to_english, labels.spanish_to_english, "spanish_to_english"}};
     for (const auto& choice : choices) {
         const ImVec2 size(switch_width(choice.text), switch_height);
         place_right(row, size);
@@ -46,7 +48,8 @@ void direction_switch_right(Row& row, DraveloApp& app, const PracticeLabels& lab
 
 void draw_practice_top_row(DraveloApp& app, const PracticeLabels& labels, WindowShell& shell) {
     const PracticeMode& practice = app.practice;
-    const ButtonContent exit{.text = labels.exit_button, .text_style = text_styles::fullscreen_control};
+    const ButtonContent exit{.text = labels.exit_button,
+                             .text_style = text_styles::fullscreen_control};
     const ImVec2 exit_size = button_size(exit, ImVec2(exit_min_width, control_height));
     const ImVec2 title = text_size(labels.title, text_styles::normal_title);
 
@@ -64,8 +67,7 @@ void draw_practice_top_row(DraveloApp& app, const PracticeLabels& labels, Window
 
     const std::string counts =
         practice_counts_text(app.settings.ui_language, static_cast<int>(practice.queue.due.size()),
-                             static_cast<int>(practice.queue.fresh.size()),
-                             practice.done_today);
+                             static_cast<int>(practice.queue.fresh.size()), practice.done_today);
     const ImVec2 counts_size = text_size(counts, text_styles::practice_counts);
     if (row_remaining(row) >= counts_size.x + metrics::bar_group_gap) {
         space_right(row, metrics::bar_group_gap);

@@ -9,7 +9,8 @@ namespace dravelo {
 
 void draw_progress(const DraveloApp& app, float width, WindowShell& shell) {
     const float fraction = progress_fraction(app.settings.index, app.filtered.size());
-    progress_bar(fraction, progress_text(fraction), palette::opaque_accent(layout_accent(app)), width);
+    progress_bar(fraction, progress_text(fraction), palette::opaque_accent(layout_accent(app)),
+                 width);
     note_item(shell, "progress_bar");
 }
 

@@ -37,9 +37,11 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
     if (settings)
         warning_line(settings_not_saved_message(language, *settings), "settings_not_saved", shell);
     if (speech)
-        warning_line(speech_options_not_saved_message(language, *speech), "speech_options_not_saved", shell);
+        warning_line(speech_options_not_saved_message(language, *speech),
+                     "speech_options_not_saved", shell);
     if (study)
-        warning_line(study_options_not_saved_message(language, *study), "study_options_not_saved", shell);
+        warning_line(study_options_not_saved_message(language, *study), "study_options_not_saved",
+                     shell);
     end_box(box);
     note_item(shell, "save_bar");
     space_down(12);

@@ -13,9 +13,9 @@
 namespace dravelo {
 namespace {
 
-constexpr float clear_size = 24;   // the clear button's square
-constexpr float clear_margin = 6;  // between it and the field's right edge
-constexpr float cross_half = 5;    // half the width of its cross
+constexpr float clear_size = 24;  // the clear button's square
+constexpr float clear_margin = 6; // between it and the field's right edge
+constexpr float cross_half = 5;   // half the width of its cross
 
 // A "×" over the right end of the field while it holds text. It takes no room in the
 // layout, and the field beneath lets it have the pointer.
@@ -47,7 +47,8 @@ void clear_button(DraveloApp& app, WindowShell& shell, const ImRect& field) {
 } // namespace
 
 void draw_search_field(DraveloApp& app, const Labels& labels, WindowShell& shell, ImVec2 size) {
-    const bool changed = text_field("search", app.search_text, labels.search_hint, size, ImVec2(12, 8));
+    const bool changed =
+        text_field("search", app.search_text, labels.search_hint, size, ImVec2(12, 8));
     note_item(shell, "search_field");
     const ImRect field(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     if (changed)

@@ -30,7 +30,7 @@
 namespace dravelo {
 namespace {
 
-constexpr float interval_field_width = 40; // the toolkit's minimum width of an interactive widget
+constexpr float interval_field_width = 40;  // the toolkit's minimum width of an interactive widget
 constexpr float overlay_scroll_bar_gap = 3; // inside the panel's 16-point margin
 
 void section_heading(std::string_view text, std::string_view name, WindowShell& shell) {
@@ -90,7 +90,8 @@ std::string fill_placeholder(std::string text, std::string_view value) {
 
 void draw_export(DraveloApp& app, const Labels& labels, WindowShell& shell) {
     // The frame driver writes the file after drawing; its outcome shows from the next frame.
-    const ButtonContent content{.text = labels.export_button, .text_style = text_styles::export_button};
+    const ButtonContent content{.text = labels.export_button,
+                                .text_style = text_styles::export_button};
     if (button(shell, "export_button", content, ImVec2(full_width(), 28)))
         app.export_requested = true;
     note_item(shell, "export_button");
@@ -152,8 +153,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     space_down(8);
     draw_interval(app, shell);
     space_down(12);
-    draw_option(labels.transcription_toggle, app.settings.show_transcription, "transcription_toggle",
-                shell);
+    draw_option(labels.transcription_toggle, app.settings.show_transcription,
+                "transcription_toggle", shell);
     space_down(8);
     draw_option(labels.translation_toggle, app.settings.show_translation, "translation_toggle",
                 shell);
@@ -191,7 +192,8 @@ void draw_side_panel(DraveloApp& app, const Labels& labels, WindowShell& shell) 
     const float height = side_scroll_height(ImGui::GetContentRegionAvail().y);
     // Its bar sits in the panel's margin, so the controls keep their width when it scrolls.
     ScrollExtent extent;
-    if (ImGui::BeginChild("options_scroll", ImVec2(0, height), false, ImGuiWindowFlags_NoScrollbar)) {
+    if (ImGui::BeginChild("options_scroll", ImVec2(0, height), false,
+                          ImGuiWindowFlags_NoScrollbar)) {
         draw_scroll_content(app, labels, shell);
         extent = current_scroll_extent();
     }

@@ -24,7 +24,8 @@ ImVec2 checkbox_size(std::string_view caption) {
             std::max(caption_size.y, metrics::row_height)};
 }
 
-void switch_right(Row& row, std::string_view caption, bool& value, WindowShell& shell, std::string_view name) {
+void switch_right(Row& row, std::string_view caption, bool& value, WindowShell& shell,
+                  std::string_view name) {
     place_right(row, checkbox_size(caption));
     checkbox(caption, value);
     note_item(shell, name);
@@ -99,13 +100,13 @@ void switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell
 }
 
 float switches_width(const Labels& labels) {
-    return checkbox_size(labels.transcription_toggle).x + item_spacing() + metrics::bar_control_gap +
-           checkbox_size(labels.translation_toggle).x;
+    return checkbox_size(labels.transcription_toggle).x + item_spacing() +
+           metrics::bar_control_gap + checkbox_size(labels.translation_toggle).x;
 }
 
 void hint_and_switches_right(Row& row, DraveloApp& app, const Labels& labels, WindowShell& shell) {
-    if (row_remaining(row) >=
-        keys_hint_width(labels) + item_spacing() + metrics::bar_group_gap + switches_width(labels)) {
+    if (row_remaining(row) >= keys_hint_width(labels) + item_spacing() + metrics::bar_group_gap +
+                                  switches_width(labels)) {
         keys_hint_right(row, labels, shell);
         space_right(row, metrics::bar_group_gap);
     }

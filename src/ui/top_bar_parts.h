@@ -14,7 +14,7 @@ namespace dravelo {
 // (at least an interactive row). Every item is centred vertically in it. Items are placed
 // one at a time: the row puts the cursor where the item goes, the caller draws it.
 struct Row {
-    ImVec2 start;      // top-left corner
+    ImVec2 start; // top-left corner
     float height = 0;
     float next_left = 0;  // where the next item from the left begins
     float next_right = 0; // where the next item from the right ends

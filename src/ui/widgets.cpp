@@ -45,7 +45,8 @@ ImU32 faded(ImU32 color) {
 }
 
 void draw_text(ImDrawList* list, ImVec2 at, std::string_view text, TextStyle style, ImU32 color) {
-    list->AddText(baked_font(style), style.size, at, faded(color), text.data(), text.data() + text.size());
+    list->AddText(baked_font(style), style.size, at, faded(color), text.data(),
+                  text.data() + text.size());
 }
 
 // An invisible interactive item of `size` and how the pointer treats it this frame.
@@ -73,7 +74,8 @@ void space_down(float points) {
 }
 
 ImVec2 text_size(std::string_view text, TextStyle style) {
-    return baked_font(style)->CalcTextSizeA(style.size, FLT_MAX, 0, text.data(), text.data() + text.size());
+    return baked_font(style)->CalcTextSizeA(style.size, FLT_MAX, 0, text.data(),
+                                            text.data() + text.size());
 }
 
 void label(std::string_view text, TextStyle style, ImU32 color) {
@@ -91,7 +93,8 @@ void wrapped_label(std::string_view text, TextStyle style, ImU32 color) {
 }
 
 bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size) {
-    const ImVec2 text_extent = content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_style);
+    const ImVec2 text_extent =
+        content.text.empty() ? ImVec2(0, 0) : text_size(content.text, content.text_style);
     const ImVec2 picture = content.picture ? content.picture_size : ImVec2(0, 0);
     const float gap = content.picture && !content.text.empty() ? icon_gap : 0;
     const ImVec2 inner(picture.x + gap + text_extent.x, std::max(picture.y, text_extent.y));
@@ -116,8 +119,8 @@ bool button(WindowShell& shell, std::string_view id, const ButtonContent& conten
         x += picture.x + gap;
     }
     if (!content.text.empty())
-        draw_text(list, ImVec2(std::round(x), std::round(center_y - text_extent.y / 2)), content.text,
-                  content.text_style, palette::text);
+        draw_text(list, ImVec2(std::round(x), std::round(center_y - text_extent.y / 2)),
+                  content.text, content.text_style, palette::text);
     return clicked;
 }
 
@@ -143,8 +146,8 @@ bool checkbox(std::string_view caption, bool& value) {
                                  ImVec2(inner_min.x + mark, inner_min.y)};
         list->AddPolyline(points, 3, faded(colors.foreground), ImDrawFlags_None, 1.0f);
     }
-    draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)), caption,
-              text_styles::checkbox_caption, palette::text);
+    draw_text(list, ImVec2(box_max.x + icon_gap, std::round(center_y - caption_size.y / 2)),
+              caption, text_styles::checkbox_caption, palette::text);
     return item.clicked;
 }
 
@@ -167,15 +170,18 @@ bool selectable(std::string_view text, bool selected, ImVec2 size, TextStyle sty
     }
     const ImVec2 extent = text_size(text, style);
     draw_text(list,
-              ImVec2(std::round(min.x + (size.x - extent.x) / 2), std::round(min.y + (size.y - extent.y) / 2)),
+              ImVec2(std::round(min.x + (size.x - extent.x) / 2),
+                     std::round(min.y + (size.y - extent.y) / 2)),
               text, style, palette::text);
     return clicked;
 }
 
-bool step_slider(std::string_view id, float& value, float minimum, float maximum, float step, float width) {
+bool step_slider(std::string_view id, float& value, float minimum, float maximum, float step,
+                 float width) {
     constexpr float rail_height = 8;
     const float handle_radius = row_height / 2.5f;
-    const auto [clicked, hovered, active, min, max] = interactive_item(id, "slider", ImVec2(width, row_height));
+    const auto [clicked, hovered, active, min, max] =
+        interactive_item(id, "slider", ImVec2(width, row_height));
     const float left = min.x + handle_radius;
     const float right = min.x + width - handle_radius;
 
@@ -190,14 +196,16 @@ bool step_slider(std::string_view id, float& value, float minimum, float maximum
         }
     }
 
-    const float t = maximum > minimum ? std::clamp((value - minimum) / (maximum - minimum), 0.0f, 1.0f) : 0;
+    const float t =
+        maximum > minimum ? std::clamp((value - minimum) / (maximum - minimum), 0.0f, 1.0f) : 0;
     const float handle_x = left + t * (right - left);
     const float center_y = min.y + row_height / 2;
     ImDrawList* list = ImGui::GetWindowDrawList();
     const ImVec2 rail_min(min.x, center_y - rail_height / 2);
     const ImVec2 rail_max(min.x + width, center_y + rail_height / 2);
     list->AddRectFilled(rail_min, rail_max, faded(palette::widget_fill), rail_height / 2);
-    list->AddRectFilled(rail_min, ImVec2(handle_x, rail_max.y), faded(palette::accent), rail_height / 2);
+    list->AddRectFilled(rail_min, ImVec2(handle_x, rail_max.y), faded(palette::accent),
+                        rail_height / 2);
     const StateColors colors = widget_colors(hovered, active);
     list->AddCircleFilled(ImVec2(handle_x, center_y), handle_radius, faded(colors.fill));
     list->AddCircle(ImVec2(handle_x, center_y), handle_radius, faded(colors.foreground));
@@ -215,7 +223,8 @@ void progress_bar(float fraction, std::string_view text, ImU32 fill, float width
     if (filled > 0)
         list->AddRectFilled(min, ImVec2(min.x + filled, max.y), faded(fill), radius);
     const ImVec2 extent = text_size(text, text_styles::progress_text);
-    const ImVec2 at(min.x + ImGui::GetStyle().ItemSpacing.x, std::round(min.y + (row_height - extent.y) / 2));
+    const ImVec2 at(min.x + ImGui::GetStyle().ItemSpacing.x,
+                    std::round(min.y + (row_height - extent.y) / 2));
     // The grey text is unreadable on a bright fill: what lies over the fill is drawn
     // in the dark background colour instead.
     const float fill_end = min.x + filled;
@@ -249,7 +258,9 @@ void pop_field_style() {
 // typed text is never thrown away, so the fields do not see the key.
 class EscapeUnseen {
   public:
-    EscapeUnseen() : slot_(ImGui::GetIO().KeyMap[ImGuiKey_Escape]) { ImGui::GetIO().KeyMap[ImGuiKey_Escape] = -1; }
+    EscapeUnseen() : slot_(ImGui::GetIO().KeyMap[ImGuiKey_Escape]) {
+        ImGui::GetIO().KeyMap[ImGuiKey_Escape] = -1;
+    }
     ~EscapeUnseen() { ImGui::GetIO().KeyMap[ImGuiKey_Escape] = slot_; }
     EscapeUnseen(const EscapeUnseen&) = delete;
     EscapeUnseen& operator=(const EscapeUnseen&) = delete;
@@ -260,7 +271,8 @@ class EscapeUnseen {
 
 } // namespace
 
-bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size, ImVec2 margin) {
+bool text_field(std::string_view id, std::string& text, std::string_view hint, ImVec2 size,
+                ImVec2 margin) {
     // The text sits centred in the field's height.
     margin.y = std::max(0.0f, (size.y - text_styles::field_text.size) / 2);
     push_field_style(margin);
@@ -275,7 +287,8 @@ bool text_field(std::string_view id, std::string& text, std::string_view hint, I
     const bool highlighted = ImGui::IsItemHovered() || ImGui::IsItemActive();
     pop_field_style();
     ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                                        faded(highlighted ? palette::accent : palette::outline), rounding);
+                                        faded(highlighted ? palette::accent : palette::outline),
+                                        rounding);
     return changed;
 }
 
@@ -296,7 +309,8 @@ void begin_box(Box& box, const BoxStyle& style) {
 
     box.splitter.Split(ImGui::GetWindowDrawList(), 2);
     box.splitter.SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
-    ImGui::SetCursorScreenPos(ImVec2(box.start.x + style.margin_left, box.start.y + style.margin_top));
+    ImGui::SetCursorScreenPos(
+        ImVec2(box.start.x + style.margin_left, box.start.y + style.margin_top));
     ImGui::BeginGroup();
 }
 

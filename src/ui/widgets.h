@@ -27,12 +27,13 @@ void wrapped_label(std::string_view text, TextStyle style, ImU32 color);
 // A button in the theme's look: face and outline follow its state, corners rounded
 // like every widget. `size` 0 in a direction takes the content plus the button padding.
 struct ButtonContent {
-    std::string_view text;        // may be empty
+    std::string_view text; // may be empty
     TextStyle text_style = text_styles::button_caption;
     const SvgPicture* picture = nullptr; // drawn before the text, without tint
     ImVec2 picture_size{0, 0};
 };
-bool button(WindowShell& shell, std::string_view id, const ButtonContent& content, ImVec2 size = {0, 0});
+bool button(WindowShell& shell, std::string_view id, const ButtonContent& content,
+            ImVec2 size = {0, 0});
 // A button's size: its content plus the button padding, but never below `minimum`.
 ImVec2 button_size(const ButtonContent& content, ImVec2 minimum = {0, 0});
 

@@ -98,9 +98,7 @@ TEST(SvgRaster, ViewBoxFillsTheImageWithStraightAlphaColours) {
                 ++checked;
                 const Rgba p = pixel_at(image, x, y);
                 switch (*quarter) {
-                case Quarter::red:
-                    EXPECT_EQ(p, (Rgba{255, 0, 0, 255})) << x << "," << y;
-                    break;
+                case Quarter::red: EXPECT_EQ(p, (Rgba{255, 0, 0, 255})) << x << "," << y; break;
                 case Quarter::half_orange:
                     // Straight alpha: the colour itself at half alpha; premultiplied it
                     // would read about (128, 64, 0). The library composes in
@@ -111,9 +109,7 @@ TEST(SvgRaster, ViewBoxFillsTheImageWithStraightAlphaColours) {
                     EXPECT_NEAR(p[2], 0, 2) << x << "," << y;
                     EXPECT_NEAR(p[3], 128, 1) << x << "," << y;
                     break;
-                case Quarter::empty:
-                    EXPECT_EQ(p[3], 0) << x << "," << y;
-                    break;
+                case Quarter::empty: EXPECT_EQ(p[3], 0) << x << "," << y; break;
                 }
             }
         }
@@ -434,7 +430,8 @@ TEST(PngDecode, RejectsDamagedBytesWithAReason) {
 
 TEST(PngDecode, RefusesImagesTooLargeToBeIconsBeforeDecodingThem) {
     for (const auto& [width, height] : {std::pair{9000, 1}, std::pair{1, 9000}}) {
-        const PngToWrite wanted{width, height, 0, std::vector<std::uint8_t>(width * height, 0), "", ""};
+        const PngToWrite wanted{width, height, 0, std::vector<std::uint8_t>(width * height, 0),
+                                "",    ""};
         std::string error;
         EXPECT_FALSE(decode_png(encode_png(wanted), error)) << width << "x" << height;
         EXPECT_NE(error.find("larger than"), std::string::npos) << error;

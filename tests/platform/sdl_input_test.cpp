@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
+#include <backends/imgui_impl_sdl.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include "platform/bring_to_front.h"
 #include "platform/key_hold_back.h"
@@ -36,10 +36,11 @@ SDL_Event key_down(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, bool repeat = 
 
 TEST(SdlInput, KeysCountOncePerFrameWhateverTheModifiersAndRepeats) {
     FrameInput input;
-    for (const SDL_Event& event : {key_down(SDLK_RIGHT), key_down(SDLK_RIGHT, KMOD_NONE, true),
-                                   key_down(SDLK_RIGHT, KMOD_NONE, true), key_down(SDLK_s, KMOD_LSHIFT),
-                                   key_down(SDLK_ESCAPE, KMOD_LCTRL), key_down(SDLK_a),
-                                   key_down(SDLK_p, KMOD_LSHIFT), key_down(SDLK_p, KMOD_NONE, true)})
+    for (const SDL_Event& event :
+         {key_down(SDLK_RIGHT), key_down(SDLK_RIGHT, KMOD_NONE, true),
+          key_down(SDLK_RIGHT, KMOD_NONE, true), key_down(SDLK_s, KMOD_LSHIFT),
+          key_down(SDLK_ESCAPE, KMOD_LCTRL), key_down(SDLK_a), key_down(SDLK_p, KMOD_LSHIFT),
+          key_down(SDLK_p, KMOD_NONE, true)})
         collect_event(event, 1, input);
     EXPECT_FALSE(input.keys.left);
     EXPECT_TRUE(input.keys.right);
@@ -121,10 +122,10 @@ std::string code_of(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: return "M";
     default: break;
     }
-    const char kind = event.type == SDL_KEYUP           ? '^'
-                      : event.key.repeat != 0               ? 'r'
+    const char kind = event.type == SDL_KEYUP              ? '^'
+                      : event.key.repeat != 0              ? 'r'
                       : (event.key.keysym.mod & KMOD_CTRL) ? 'c'
-                                                            : 'v';
+                                                           : 'v';
     for (const ShortKey& key : short_keys)
         if (key.scancode == event.key.keysym.scancode)
             return {kind, key.letter};
@@ -290,8 +291,8 @@ TEST_F(ToolkitFrames, HeldKeysBringTheNextFrameAndCountForShortcutsOnlyOnArrival
 TEST_F(ToolkitFrames, AHeldPIsOnePressWhileAHeldArrowStepsOnEveryRepeat) {
     // Frame by frame, as the keyboard sends them.
     const std::vector<std::vector<std::string_view>> held = {
-        {"vP"}, {"rP"}, {"rP", "rP"}, {"rP"}, {"^P"},        // P held down, then let go
-        {"vP"}, {"^P", "vR"}, {"rR"}, {"rR", "rR"}, {"^R"}}; // P tapped, then Right held
+        {"vP"}, {"rP"},       {"rP", "rP"}, {"rP"},       {"^P"},  // P held down, then let go
+        {"vP"}, {"^P", "vR"}, {"rR"},       {"rR", "rR"}, {"^R"}}; // P tapped, then Right held
     std::string p, right; // per frame, the key's letter when it counted as pressed
     for (const std::vector<std::string_view>& events : held) {
         for (const std::string_view code : events) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/display_in_points.h"
 #include "platform/key_hold_back.h"

@@ -51,7 +51,8 @@ inline std::vector<std::string> names_in(const std::filesystem::path& dir) {
 }
 
 // The contents of the copies of `name` kept aside in `dir` as "<name>.corrupt-<stamp>".
-inline std::vector<std::string> set_aside_copies(const std::filesystem::path& dir, std::string_view name) {
+inline std::vector<std::string> set_aside_copies(const std::filesystem::path& dir,
+                                                 std::string_view name) {
     std::vector<std::string> copies;
     const std::string prefix = std::string(name) + ".corrupt-";
     for (const auto& entry : std::filesystem::directory_iterator(dir))

@@ -44,9 +44,9 @@ using testing::bounds;
 using testing::draw_frame;
 using testing::drawn_glyphs;
 using testing::drawn_vertices;
-using testing::glyphs_in;
 using testing::DrawnGlyph;
 using testing::DrawnVertex;
+using testing::glyphs_in;
 using testing::Harness;
 using testing::has_vertex_near;
 using testing::near;
@@ -54,9 +54,9 @@ using testing::of_color;
 using testing::read_text;
 using testing::rgb_of;
 using testing::TempDir;
-using testing::write_text;
 using testing::text_in;
 using testing::without_spaces;
+using testing::write_text;
 
 const ImVec2 away(-1000, -1000);
 constexpr float spacing = 3; // the theme's ordinary gap down a column
@@ -195,7 +195,8 @@ class Card : public ::testing::Test {
                 ImGui::SetCursorScreenPos(origin);
                 const Expression& shown = *browse_card(app);
                 draw_card(app, shown, palette::level_accent(shown.level),
-                          labels_for(app.settings.ui_language), harness.shell, size, browse_view(app));
+                          labels_for(app.settings.ui_language), harness.shell, size,
+                          browse_view(app));
             },
             mouse, down);
         write_changed_files(app); // as the frame driver does after drawing
@@ -497,10 +498,10 @@ TEST_F(Card, ExamplesSitInTheirBoxes) {
             const ImVec2 english = text_origin(pair[1], 17, palette::text_tertiary);
             EXPECT_EQ(english, ImVec2(scroll.Min.x + 14, spanish.y + 20 + spacing + 2)) << pair[1];
             // Sized by its content: the box ends 14 after its longer sentence.
-            const float right =
-                scroll.Min.x + 14 +
-                std::max(text_size(pair[0], {FontStyle::italic, 20}).x, text_size(pair[1], {.size = 17}).x) +
-                14;
+            const float right = scroll.Min.x + 14 +
+                                std::max(text_size(pair[0], {FontStyle::italic, 20}).x,
+                                         text_size(pair[1], {.size = 17}).x) +
+                                14;
             EXPECT_TRUE(has_vertex_near(box_fill, ImVec2(right - 8, box_top), 1)) << pair[0];
             box_top = english.y + 17 + 10 + spacing + 8;
         }
@@ -626,8 +627,9 @@ TEST_F(Card, AWarningTooLongForItsRowWrapsAndTheBoxGrowsBelowIt) {
     EXPECT_LT(warning.Max.x, counter.Min.x) << "wrapped before the counter";
     EXPECT_GT(warning.GetHeight(), counter.GetHeight() * 1.5f) << "over more than one line";
     const ImRect scroll = control("card_scroll");
-    const ImRect note_box = bounds(of_color(drawn_vertices(), palette::box_fill,
-                                            ImRect(ImVec2(scroll.Min.x, counter.Min.y - 200), scroll.Max)));
+    const ImRect note_box =
+        bounds(of_color(drawn_vertices(), palette::box_fill,
+                        ImRect(ImVec2(scroll.Min.x, counter.Min.y - 200), scroll.Max)));
     EXPECT_NEAR(note_box.Max.y, warning.Max.y + 12, 1) << "the box ends 12 below the warning";
 }
 
@@ -704,7 +706,8 @@ TEST_F(Card, EditorTextStaysInsideItsMargins) {
         const char* name;
         std::string text;
     } cases[] = {
-        {"eight lines, scrolled down to the last", "uno\ndos\ntres\ncuatro\ncinco\nseis\nsiete\nocho"},
+        {"eight lines, scrolled down to the last",
+         "uno\ndos\ntres\ncuatro\ncinco\nseis\nsiete\nocho"},
         {"one long line, scrolled to its end", std::string(300, 'm')},
         {"a long line, back at its start", std::string(300, 'w') + "\n"},
     };

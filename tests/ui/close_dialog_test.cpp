@@ -18,7 +18,8 @@ class CloseDialog : public ::testing::Test {
     Screen screen{1200, 800};
 
     void SetUp() override {
-        screen.app.settings_file = saved_file(DataFile{screen.dir / "gone" / "settings.json", false});
+        screen.app.settings_file =
+            saved_file(DataFile{screen.dir / "gone" / "settings.json", false});
         screen.click("translation_toggle");
         ASSERT_FALSE(close_when_saved(screen.app));
         screen.frame();
@@ -67,7 +68,8 @@ TEST_F(CloseDialog, SitsInTheMiddleWithItsChoicesInARowWhereTheyFit) {
     const ImRect try_again = screen.control("closing_try_again");
     const ImRect quit = screen.control("closing_quit");
     EXPECT_LE(quit.Max.x, 640 - 48);
-    EXPECT_TRUE(try_again.Max.y <= quit.Min.y || try_again.Max.x < quit.Min.x) << "never over each other";
+    EXPECT_TRUE(try_again.Max.y <= quit.Min.y || try_again.Max.x < quit.Min.x)
+        << "never over each other";
 }
 
 // The names of the windows in the order they were drawn, the last on top.
@@ -122,7 +124,8 @@ TEST_F(CloseDialog, QuitWithoutSavingEndsAndTryAgainEndsOnceSaved) {
     std::filesystem::create_directory(screen.dir / "gone");
     screen.click("closing_try_again");
     EXPECT_TRUE(screen.app.closing.end_now);
-    EXPECT_EQ(parse_settings(testing::read_text(screen.dir / "gone" / "settings.json")), screen.app.settings);
+    EXPECT_EQ(parse_settings(testing::read_text(screen.dir / "gone" / "settings.json")),
+              screen.app.settings);
 }
 
 TEST_F(CloseDialog, QuitWithoutSavingEnds) {

@@ -31,7 +31,8 @@ void draw_frame(Draw draw, ImVec2 mouse = ImVec2(-1000, -1000), bool mouse_down 
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::Begin("probe", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::Begin("probe", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     draw();
     ImGui::End();
     ImGui::Render();
@@ -88,7 +89,8 @@ inline std::vector<DrawnVertex> drawn_vertices() {
         std::vector<ImRect> clips(static_cast<std::size_t>(buffer.Size));
         for (const ImDrawCmd& command : drawn.CmdBuffer)
             for (unsigned i = command.IdxOffset; i < command.IdxOffset + command.ElemCount; ++i)
-                clips[command.VtxOffset + drawn.IdxBuffer[static_cast<int>(i)]] = ImRect(command.ClipRect);
+                clips[command.VtxOffset + drawn.IdxBuffer[static_cast<int>(i)]] =
+                    ImRect(command.ClipRect);
         for (int at = 0; at < buffer.Size; ++at) {
             ImVec2 pos = buffer[at].pos;
             if (is_shape_vertex(buffer[at].uv)) {

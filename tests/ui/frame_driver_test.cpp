@@ -87,8 +87,10 @@ TEST_F(FrameDriver, DragChangesTheCardOnlyBeyondTheThreshold) {
         const char* name;
         float movement;
         std::size_t expected;
-    } cases[] = {{"100 to the left: next", -100, 3}, {"exactly 80: nothing", -80, 2},
-                 {"exactly 80 right: nothing", 80, 2}, {"100 to the right: previous", 100, 1}};
+    } cases[] = {{"100 to the left: next", -100, 3},
+                 {"exactly 80: nothing", -80, 2},
+                 {"exactly 80 right: nothing", 80, 2},
+                 {"100 to the right: previous", 100, 1}};
     for (const Case& c : cases) {
         app.settings.index = 2;
         // The movement arrives over several frames while the button is held.
@@ -128,12 +130,12 @@ TEST_F(FrameDriver, AutomaticAdvanceRunsOnTheInputClock) {
     app.settings.auto_scroll_interval = 10;
     app.last_auto_advance = harness.time;
     harness.frame_seconds = 2.5;
-    frame();                              // +2.5
-    frame(keys(false, true, false));      // +5.0: a hand move does not restart the timer
+    frame();                         // +2.5
+    frame(keys(false, true, false)); // +5.0: a hand move does not restart the timer
     EXPECT_EQ(app.settings.index, 1u);
-    frame();                              // +7.5
+    frame(); // +7.5
     EXPECT_EQ(app.settings.index, 1u);
-    frame();                              // +10.0: the automatic step
+    frame(); // +10.0: the automatic step
     EXPECT_EQ(app.settings.index, 2u);
     EXPECT_EQ(app.last_auto_advance, harness.time);
     EXPECT_EQ(app.card_changed_at, harness.time) << "its fade starts in the frame of the step";
@@ -160,8 +162,8 @@ TEST_F(FrameDriver, AutomaticAdvanceWaitsWhileAFieldIsTypedIn) {
     app.last_auto_advance = harness.time;
     harness.frame_seconds = 0.5;
     harness.click(app, "note_editor");
-    const std::string words[] = {"uno ",  "dos ",   "tres ", "cuatro ", "cinco ", "seis ",
-                                 "siete ", "ocho ", "nueve ", "diez ",  "once ",  "doce"};
+    const std::string words[] = {"uno ",   "dos ",  "tres ",  "cuatro ", "cinco ", "seis ",
+                                 "siete ", "ocho ", "nueve ", "diez ",   "once ",  "doce"};
     std::string typed;
     for (const std::string& word : words) { // a word a second, over two intervals and more
         ImGui::GetIO().AddInputCharactersUTF8(word.c_str());
@@ -193,8 +195,9 @@ TEST_F(FrameDriver, AutomaticAdvanceWaitsWhileAFieldIsTypedIn) {
 
 TEST(FrameDriverStart, AutomaticAdvanceDoesNotStepAtStartUp) {
     TempDir saved;
-    testing::write_text(saved / "settings.json",
-                        R"({"ui_language": "English", "show_transcription": true, "show_translation": true,
+    testing::write_text(
+        saved / "settings.json",
+        R"({"ui_language": "English", "show_transcription": true, "show_translation": true,
                             "active_levels": ["A1"], "auto_scroll": true, "auto_scroll_interval": 5, "index": 2})");
     DraveloApp restored = create_app(five_cards(), saved.path);
     Harness fresh;

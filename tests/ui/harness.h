@@ -28,7 +28,8 @@ class FakeShell : public WindowShell {
     };
     std::vector<PictureRequest> pictures; // in the last frame
 
-    std::map<std::string, ImRect, std::less<>> controls; // named control → rectangle in the last frame
+    std::map<std::string, ImRect, std::less<>>
+        controls; // named control → rectangle in the last frame
     // Off, the shell answers like the real one and keeps nothing, so a benchmark
     // measures the frame and not this bookkeeping.
     bool recording = true;

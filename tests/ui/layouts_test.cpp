@@ -33,8 +33,6 @@ using testing::spanish_at;
 using testing::TempDir;
 using testing::without_spaces;
 
-
-
 constexpr float panel = 240;      // the options side panel beside the normal layout
 constexpr float margin = 24;      // the central area's margin in the normal layout
 constexpr float full_margin = 20; // and in full-screen
@@ -69,7 +67,8 @@ TEST(NormalLayout, TopBarRightGroupNeedsSixHundredFortyPointsBesideTheTitle) {
     };
     for (const Case& c : cases) {
         Screen screen(c.window);
-        for (const char* name : {"position_text", "keys_hint", "transcription_checkbox", "translation_checkbox"})
+        for (const char* name :
+             {"position_text", "keys_hint", "transcription_checkbox", "translation_checkbox"})
             EXPECT_EQ(screen.has(name), c.shown) << c.name << ": " << name;
         EXPECT_TRUE(screen.has("title")) << c.name;
     }
@@ -225,7 +224,8 @@ TEST(Layouts, EscapeKeepsTheTypedSearch) {
         EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
                   (std::vector<std::string>{"tres", "cuatro"}))
             << layout;
-        EXPECT_EQ(without_spaces(screen.drawn_text(screen.control("search_field"), 17)), "TR") << layout;
+        EXPECT_EQ(without_spaces(screen.drawn_text(screen.control("search_field"), 17)), "TR")
+            << layout;
         if (!fullscreen) {
             EXPECT_TRUE(io.WantTextInput) << "the field keeps its focus";
         }
@@ -243,7 +243,8 @@ TEST(NormalLayout, EmptySelectionShowsWhyInsteadOfTheCard) {
         {"no levels", false, "", UILanguage::English, "No expressions"},
         {"spaces only count as no search", false, "   ", UILanguage::English, "No expressions"},
         {"nothing matches", true, "zzz", UILanguage::English, "No matching expressions"},
-        {"nothing matches, Spanish", true, " zzz ", UILanguage::Spanish, "No se encontraron expresiones"},
+        {"nothing matches, Spanish", true, " zzz ", UILanguage::Spanish,
+         "No se encontraron expresiones"},
         {"no levels, Spanish", false, "", UILanguage::Spanish, "No hay expresiones"},
     };
     for (const Case& c : cases) {
@@ -300,10 +301,12 @@ TEST(NavigationRow, ButtonSizesAndWhenTheyShowTheirTexts) {
     } cases[] = {
         {"normal, row limited to 500", false, 1200, (500 - 24) / 3.0f, 44, 12, true},
         {"normal, 384 available: 120 each", false, panel + 2 * margin + 384, 120, 44, 12, true},
-        {"normal, 383 available", false, panel + 2 * margin + 383, (383 - 24) / 3.0f, 44, 12, false},
+        {"normal, 383 available", false, panel + 2 * margin + 383, (383 - 24) / 3.0f, 44, 12,
+         false},
         {"full-screen, row limited to 520", true, 1200, (520 - 28) / 3.0f, 48, 14, true},
         {"full-screen, 388 available: 120 each", true, 2 * full_margin + 388, 120, 48, 14, true},
-        {"full-screen, 387 available", true, 2 * full_margin + 387, (387 - 28) / 3.0f, 48, 14, false},
+        {"full-screen, 387 available", true, 2 * full_margin + 387, (387 - 28) / 3.0f, 48, 14,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,8 +330,9 @@ TEST(NavigationRow, ButtonSizesAndWhenTheyShowTheirTexts) {
         EXPECT_EQ(screen.drawn_text(previous, 15), c.texts ? "Previous" : "");
         EXPECT_EQ(screen.drawn_text(shuffle, 15), c.texts ? "Shuffle" : "");
         EXPECT_EQ(screen.drawn_text(next, 15), c.texts ? "Next" : "");
-        for (const char* picture : {"bytes://../../assets/arrow_left.svg", "bytes://../../assets/shuffle.svg",
-                                    "bytes://../../assets/arrow_right.svg"})
+        for (const char* picture :
+             {"bytes://../../assets/arrow_left.svg", "bytes://../../assets/shuffle.svg",
+              "bytes://../../assets/arrow_right.svg"})
             EXPECT_TRUE(screen.requested_picture(picture, 18, 18)) << picture;
     }
 }
@@ -359,8 +363,10 @@ TEST(Layouts, CardAreaKeepsItsLimits) {
         EXPECT_EQ(card.GetWidth(), c.width);
         EXPECT_EQ(card.GetHeight(), std::max(available_height - below, 120.0f));
         EXPECT_EQ(card.GetHeight() == 120, c.lowest);
-        EXPECT_FLOAT_EQ((card.Min.x + card.Max.x) / 2, (left + c.window_width - edge) / 2) << "centred";
-        EXPECT_EQ(screen.control("previous_button").Min.y, card.Max.y + 3 + (c.fullscreen ? 16 : 30));
+        EXPECT_FLOAT_EQ((card.Min.x + card.Max.x) / 2, (left + c.window_width - edge) / 2)
+            << "centred";
+        EXPECT_EQ(screen.control("previous_button").Min.y,
+                  card.Max.y + 3 + (c.fullscreen ? 16 : 30));
         const float above = c.fullscreen ? screen.control("progress_bar").Max.y + 3 + 24
                                          : screen.control("search_field").Max.y + 3 + 20;
         EXPECT_EQ(card.Min.y, above);
@@ -383,7 +389,8 @@ TEST(FullScreen, TopBarItemsAndTheirSizes) {
     EXPECT_EQ(title.Min.x, icon.Max.x + 8 + 16);
     EXPECT_EQ(screen.drawn_text(title, 20), "Dravelo");
     EXPECT_EQ(exit.Min.x, title.Max.x + 8 + 24);
-    EXPECT_EQ(exit.GetWidth(), std::max(110.0f, 16 + 8 + text_size("Exit (ESC)", {.size = 14}).x + 28));
+    EXPECT_EQ(exit.GetWidth(),
+              std::max(110.0f, 16 + 8 + text_size("Exit (ESC)", {.size = 14}).x + 28));
     EXPECT_EQ(exit.GetHeight(), 36);
     EXPECT_EQ(screen.drawn_text(exit, 14), "Exit(ESC)");
     EXPECT_EQ(slider.GetWidth(), 100);
@@ -396,9 +403,9 @@ TEST(FullScreen, TopBarItemsAndTheirSizes) {
     EXPECT_EQ(search.Max.x, position.Min.x - 8 - 16);
     EXPECT_EQ(xy(search.GetSize()), Point(240, 36));
     EXPECT_EQ(screen.control("keys_hint").Max.x, search.Min.x - 8 - 16);
-    for (const char* item : {"title", "exit_button", "interval_slider", "interval_value", "play_button",
-                             "position_text", "search_field", "keys_hint", "transcription_checkbox",
-                             "translation_checkbox"})
+    for (const char* item : {"title", "exit_button", "interval_slider", "interval_value",
+                             "play_button", "position_text", "search_field", "keys_hint",
+                             "transcription_checkbox", "translation_checkbox"})
         EXPECT_EQ(centre_y(screen.control(item)), centre_y(icon)) << item;
 
     const ImRect progress = screen.control("progress_bar");
@@ -414,11 +421,13 @@ TEST(FullScreen, TopBarRightGroupHasNoWidthThresholdButTheHintGivesWay) {
     } cases[] = {{1600, true}, {1400, true}, {1280, false}, {900, false}};
     for (const Case& c : cases) {
         Screen screen(c.width, 700, numbers(), true);
-        for (const char* item : {"position_text", "search_field", "transcription_checkbox", "translation_checkbox"})
+        for (const char* item :
+             {"position_text", "search_field", "transcription_checkbox", "translation_checkbox"})
             EXPECT_TRUE(screen.has(item)) << c.width << " " << item;
         EXPECT_EQ(screen.has("keys_hint"), c.hint) << c.width;
         if (c.width >= 1280) { // wide enough for the switches: nothing lies under the left group
-            EXPECT_GT(screen.control("translation_checkbox").Min.x, screen.control("play_button").Max.x)
+            EXPECT_GT(screen.control("translation_checkbox").Min.x,
+                      screen.control("play_button").Max.x)
                 << c.width;
         }
     }
@@ -442,9 +451,10 @@ TEST(Layouts, TopBarsNeverOverlapAtAnyWidth) {
             Screen screen(1200, 700, numbers(), fullscreen);
             screen.app.settings.ui_language = language;
             for (float width = 640; width <= 2000; width += 8) {
-                const std::string where = std::string(fullscreen ? "full-screen" : "normal") +
-                                          (language == UILanguage::English ? ", English, " : ", Spanish, ") +
-                                          std::to_string(static_cast<int>(width));
+                const std::string where =
+                    std::string(fullscreen ? "full-screen" : "normal") +
+                    (language == UILanguage::English ? ", English, " : ", Spanish, ") +
+                    std::to_string(static_cast<int>(width));
                 ImGui::GetIO().DisplaySize = ImVec2(width, 700);
                 screen.frame();
                 screen.frame();
@@ -474,8 +484,9 @@ TEST(Layouts, TopBarsNeverOverlapAtAnyWidth) {
                     const bool shown = screen.has(part.front());
                     for (const std::string& name : part)
                         EXPECT_EQ(screen.has(name), shown) << where << ": " << name;
-                    EXPECT_TRUE(shown || !shown_before) << where << ": " << part.front()
-                                                        << " gave way before a part that goes first";
+                    EXPECT_TRUE(shown || !shown_before)
+                        << where << ": " << part.front()
+                        << " gave way before a part that goes first";
                     shown_before |= shown;
                 }
             }
@@ -491,7 +502,8 @@ TEST(FullScreen, ExitButtonLeavesTheModeAndAsksTheWindowToFollow) {
     EXPECT_EQ(screen.harness.shell.fullscreen_requests, std::vector<bool>{false});
     screen.frame();
     EXPECT_FALSE(screen.has("exit_button"));
-    EXPECT_EQ(xy(screen.control("title").Min), Point(panel + margin, margin)) << "the normal layout again";
+    EXPECT_EQ(xy(screen.control("title").Min), Point(panel + margin, margin))
+        << "the normal layout again";
 }
 
 TEST(FullScreen, IntervalSliderSnapsToStepsOfFiveWithinRange) {
@@ -535,7 +547,8 @@ TEST(FullScreen, PlayStartsTheTimerOneFullIntervalAhead) {
     screen.click("play_button");
     ASSERT_TRUE(screen.app.settings.auto_scroll);
     EXPECT_EQ(screen.app.last_auto_advance, screen.harness.time);
-    EXPECT_EQ(screen.drawn_text(screen.control("play_button"), 14), "Play") << "text changes a frame later";
+    EXPECT_EQ(screen.drawn_text(screen.control("play_button"), 14), "Play")
+        << "text changes a frame later";
     EXPECT_EQ(screen.app.settings.index, 0u);
 
     screen.harness.frame_seconds = 2.5;

@@ -255,11 +255,13 @@ TEST(CardChange, AnyChangeOfTheCardShownStopsWhatIsHeard) {
         {"arrow key", [](Screen& s) { s.frame(pressing(false, true)); }},
         {"previous button", [](Screen& s) { s.click("previous_button"); }},
         {"next button", [](Screen& s) { s.click("next_button"); }},
-        {"drag", [&](Screen& s) {
+        {"drag",
+         [&](Screen& s) {
              s.frame(dragging(-2 * drag_threshold));
              s.frame(released);
          }},
-        {"automatic advance", [](Screen& s) {
+        {"automatic advance",
+         [](Screen& s) {
              s.app.settings.auto_scroll = true;
              s.app.settings.auto_scroll_interval = 5;
              s.app.last_auto_advance = s.harness.time;
@@ -269,7 +271,8 @@ TEST(CardChange, AnyChangeOfTheCardShownStopsWhatIsHeard) {
              s.harness.frame_seconds = 1.0 / 60;
          }},
         // A shuffle may leave the same card first, and then nothing stops.
-        {"shuffle", [](Screen& s) {
+        {"shuffle",
+         [](Screen& s) {
              const std::string before = browse_card(s.app)->spanish;
              for (int i = 0; i < 100 && browse_card(s.app)->spanish == before; ++i)
                  s.frame(pressing(false, false, true));

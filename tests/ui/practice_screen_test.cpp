@@ -49,7 +49,7 @@ class Practice : public ::testing::Test {
         input.keys.digit = key >= '1' && key <= '4' ? key - '0' : 0;
         screen.frame(input);
         wait_until_written(app()); // the save done, as when its event wakes the program
-        screen.frame(); // what the key changed, drawn
+        screen.frame();            // what the key changed, drawn
     }
 
     // A click takes effect in the frame of the release; the next frame draws it.
@@ -86,14 +86,15 @@ TEST_F(Practice, TheButtonCountsTheCardsWaitingAndOpensTheScreen) {
     EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 5"));
     EXPECT_FALSE(screen.has("practice_title"));
     open();
-    for (const char* name : {"practice_title", "practice_counts", "spanish_to_english", "english_to_spanish",
-                             "practice_exit", "show_answer", "card"})
+    for (const char* name : {"practice_title", "practice_counts", "spanish_to_english",
+                             "english_to_spanish", "practice_exit", "show_answer", "card"})
         EXPECT_TRUE(screen.has(name)) << name;
     for (const char* name : {"previous_button", "next_button", "search_field", "progress_bar"})
         EXPECT_FALSE(screen.has(name)) << name << " belongs to browsing";
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 5 · Done 0"));
     EXPECT_EQ(asked(), "uno") << "new cards come in catalog order";
-    EXPECT_FALSE(std::filesystem::exists(screen.dir / "practice.json")) << "nothing is written before a grade";
+    EXPECT_FALSE(std::filesystem::exists(screen.dir / "practice.json"))
+        << "nothing is written before a grade";
 }
 
 TEST_F(Practice, TheFrontHidesTheAnswerInEitherDirection) {
@@ -110,7 +111,8 @@ TEST_F(Practice, TheFrontHidesTheAnswerInEitherDirection) {
         EXPECT_FALSE(screen.has(c.hidden)) << c.hidden;
         EXPECT_FALSE(screen.has("note_editor"));
         EXPECT_FALSE(screen.has("grade_good")) << "grades only count from the back";
-        if (c.direction == Direction::english_to_spanish) { // the meaning asked for is as large as a phrase
+        if (c.direction ==
+            Direction::english_to_spanish) { // the meaning asked for is as large as a phrase
             for (const auto& glyph : glyphs_in(screen.control("card_translation")))
                 EXPECT_EQ(glyph.size, text_styles::practice_prompt.size);
         }
@@ -140,7 +142,8 @@ TEST_F(Practice, ShowAnswerByClickOrSpaceShowsTheWholeCardAndTheGrades) {
 TEST_F(Practice, GradeButtonsTellTheIntervalOfEachGrade) {
     open();
     press(' ');
-    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · soon")) << "it comes back in this sitting";
+    EXPECT_EQ(text_of("grade_again"), without_spaces("Again · soon"))
+        << "it comes back in this sitting";
     EXPECT_EQ(text_of("grade_hard"), without_spaces("Hard · 1 d"));
     EXPECT_EQ(text_of("grade_good"), without_spaces("Good · 2 d"));
     EXPECT_EQ(text_of("grade_easy"), without_spaces("Easy · 8 d"));
@@ -160,7 +163,9 @@ TEST_F(Practice, WhatAButtonShowsIsWhatItsGradeStores) {
         const char* button;
         const char* caption;
         int days;
-    } cases[] = {{"grade_hard", "Hard · 2 d", 2}, {"grade_good", "Good · 3 d", 3}, {"grade_easy", "Easy · 4 d", 4}};
+    } cases[] = {{"grade_hard", "Hard · 2 d", 2},
+                 {"grade_good", "Good · 3 d", 3},
+                 {"grade_easy", "Easy · 4 d", 4}};
     for (const auto& c : cases) {
         PracticeRecord record;
         record.cards["uno"].spanish_to_english = earlier;
@@ -181,7 +186,8 @@ TEST_F(Practice, AGradeByClickOrKeyIsSavedAndTheNextCardIsAsked) {
         char key;
         Grade grade;
         int interval;
-    } cases[] = {{"grade_hard", '2', Grade::hard, 1}, {"grade_good", '3', Grade::good, 2},
+    } cases[] = {{"grade_hard", '2', Grade::hard, 1},
+                 {"grade_good", '3', Grade::good, 2},
                  {"grade_easy", '4', Grade::easy, 8}};
     for (const Case& c : cases) {
         for (const bool by_key : {false, true}) {
@@ -218,7 +224,8 @@ TEST_F(Practice, AgainBringsTheCardBackAfterThreeOthers) {
         order.push_back(asked());
         press(i == 0 ? '1' : '3');
         if (i == 0) {
-            EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today()) << "due again today";
+            EXPECT_EQ(saved().cards.at("uno").spanish_to_english->due, today())
+                << "due again today";
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"uno", "dos", "tres", "cuatro", "uno"}));
@@ -230,7 +237,8 @@ TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
         press(' ');
         press('3'); // every card due in two days
     }
-    for (const char* name : {"practice_all_done", "practice_next_due", "forecast_chart", "practice_retention"})
+    for (const char* name :
+         {"practice_all_done", "practice_next_due", "forecast_chart", "practice_retention"})
         EXPECT_TRUE(screen.has(name)) << name;
     EXPECT_EQ(text_of("practice_all_done"), without_spaces("All done for now"));
     EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 2 days"));
@@ -243,7 +251,8 @@ TEST_F(Practice, WhenAllIsDoneTheSummaryShowsTheForecastAndRetention) {
         const ImRect bar = screen.control("forecast_bar_" + std::to_string(day));
         EXPECT_FLOAT_EQ(bar.Max.y, base) << day;
         EXPECT_FLOAT_EQ(bar.GetHeight(), day == 2 ? 120.0f : 0.0f) << day;
-        EXPECT_TRUE(screen.control("forecast_chart").Contains(ImVec2(bar.GetCenter().x, base - 1))) << day;
+        EXPECT_TRUE(screen.control("forecast_chart").Contains(ImVec2(bar.GetCenter().x, base - 1)))
+            << day;
     }
     EXPECT_TRUE(screen.painted(screen.control("forecast_bar_2"), palette::accent));
 }
@@ -254,13 +263,15 @@ TEST_F(Practice, RetentionCountsReviewsOfTheLastThirtyDays) {
         int days_ago;
         Grade grade;
         int elapsed;
-    } log[] = {{40, Grade::again, 3}, {20, Grade::good, 4}, {10, Grade::again, 2}, {2, Grade::easy, 6},
-               {1, Grade::hard, 0}, {0, Grade::good, 0}};
+    } log[] = {{40, Grade::again, 3}, {20, Grade::good, 4}, {10, Grade::again, 2},
+               {2, Grade::easy, 6},   {1, Grade::hard, 0},  {0, Grade::good, 0}};
     for (const auto& line : log)
-        record.log.push_back({today() - line.days_ago, "uno", Direction::spanish_to_english, line.grade, line.elapsed});
+        record.log.push_back({today() - line.days_ago, "uno", Direction::spanish_to_english,
+                              line.grade, line.elapsed});
     // No card of the selection left to ask: every one is due later.
     for (const Expression& card : testing::numbers())
-        record.cards[card.spanish].spanish_to_english = CardMemory{5, 5, today(), today() + 5, 1, 0};
+        record.cards[card.spanish].spanish_to_english =
+            CardMemory{5, 5, today(), today() + 5, 1, 0};
     open();
     EXPECT_EQ(text_of("practice_retention"), without_spaces("67 % remembered · 3 reviews"));
     EXPECT_EQ(text_of("practice_next_due"), without_spaces("Next card: in 5 days"));
@@ -318,17 +329,20 @@ TEST_F(Practice, NewPerDayIsSetOnThePracticeScreen) {
         EXPECT_FALSE(screen.has(name)) << name << ": browsing has none";
     open();
     const ImRect slider = screen.control("new_per_day_slider");
-    EXPECT_GE(slider.Min.x, side_panel_width(1200)) << "on the practice screen, not in the side panel";
+    EXPECT_GE(slider.Min.x, side_panel_width(1200))
+        << "on the practice screen, not in the side panel";
     EXPECT_LT(slider.Max.y, screen.control("card").Min.y) << "above the card";
     // Dragged past either end of its rail, the slider gives its least and its most.
-    screen.drag(ImVec2(slider.Max.x - 1, slider.GetCenter().y), ImVec2(slider.Min.x - 40, slider.GetCenter().y));
+    screen.drag(ImVec2(slider.Max.x - 1, slider.GetCenter().y),
+                ImVec2(slider.Min.x - 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, 0);
     EXPECT_EQ(text_of("practice_button"), without_spaces("Practice · 0"));
     EXPECT_EQ(text_of("practice_counts"), without_spaces("Due 0 · New 0 · Done 0"));
     EXPECT_TRUE(screen.has("practice_all_done"));
     EXPECT_EQ(saved().new_per_day, 0);
-    screen.drag(ImVec2(slider.Min.x + 1, slider.GetCenter().y), ImVec2(slider.Max.x + 40, slider.GetCenter().y));
+    screen.drag(ImVec2(slider.Min.x + 1, slider.GetCenter().y),
+                ImVec2(slider.Max.x + 40, slider.GetCenter().y));
     screen.frame();
     EXPECT_EQ(practice().record.new_per_day, max_new_per_day);
     screen.click("new_per_day_field"); // its text selected whole
@@ -352,7 +366,7 @@ TEST(PracticeRoom, TheLimitAndTheNoteEditorFitA1200By800Window) {
     screen.frame(show);
     screen.frame();
     ImRect card = screen.control("card_scroll"); // what of the card is seen
-    card.Expand(1);                               // its edges computed by the toolkit
+    card.Expand(1);                              // its edges computed by the toolkit
     for (const char* name : {"card_phrase", "card_translation", "note_editor", "note_counter"})
         EXPECT_TRUE(card.Contains(screen.control(name))) << name << " on the back";
     for (const char* name : {"new_per_day_slider", "grade_again", "grade_easy"})
@@ -382,7 +396,8 @@ TEST_F(Practice, AFileFromAnEarlierVersionIsReadAsItIsAndRewrittenOnlyByAGrade) 
     restart_with_file(earlier);
     open();
     press(' ');
-    EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier) << "read, opened, a card shown: not written";
+    EXPECT_EQ(read_text(screen.dir / "practice.json"), earlier)
+        << "read, opened, a card shown: not written";
     EXPECT_FALSE(practice().file.found_unloadable);
     ASSERT_EQ(asked(), "uno");
 
@@ -403,25 +418,31 @@ TEST_F(Practice, ADamagedFileIsAnnouncedAndItsKeptCopyNamed) {
     EXPECT_FALSE(screen.has("practice_file_unloadable")) << "said on the practice screen";
     open();
     EXPECT_EQ(text_of("practice_file_unloadable"),
-              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
-                             "will be kept aside when practice is first saved."));
+              without_spaces(
+                  "practice.json could not be read, so practice starts afresh; the damaged file "
+                  "will be kept aside when practice is first saved."));
     EXPECT_TRUE(screen.has("show_answer")) << "practice goes on";
 
     press(' ');
     press('3');
     std::vector<std::string> kept = testing::names_in(screen.dir.path);
-    std::erase_if(kept, [](const std::string& name) { return !name.starts_with("practice.json.corrupt-"); });
+    std::erase_if(
+        kept, [](const std::string& name) { return !name.starts_with("practice.json.corrupt-"); });
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(text_of("practice_file_unloadable"),
-              without_spaces("practice.json could not be read, so practice starts afresh; the damaged file "
-                             "was kept aside as " + kept[0] + "."));
+              without_spaces(
+                  "practice.json could not be read, so practice starts afresh; the damaged file "
+                  "was kept aside as " +
+                  kept[0] + "."));
     EXPECT_EQ(saved().log.size(), 1u);
 
     app().settings.ui_language = UILanguage::Spanish;
     screen.frame();
     EXPECT_EQ(text_of("practice_file_unloadable"),
-              without_spaces("No se pudo leer practice.json y la práctica empieza de nuevo; el archivo dañado "
-                             "se guardó aparte como " + kept[0] + "."));
+              without_spaces(
+                  "No se pudo leer practice.json y la práctica empieza de nuevo; el archivo dañado "
+                  "se guardó aparte como " +
+                  kept[0] + "."));
 }
 
 TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
@@ -451,7 +472,8 @@ TEST_F(Practice, TheFirstDaysSummarySaysWhatWasDone) {
     app().practice.record.new_per_day = 0;
     screen.harness.today += 1;
     open();
-    EXPECT_EQ(text_of("practice_retention"), without_spaces("3 tarjetas aprendidas, ninguna repasada aún"));
+    EXPECT_EQ(text_of("practice_retention"),
+              without_spaces("3 tarjetas aprendidas, ninguna repasada aún"));
 }
 
 TEST_F(Practice, TheNextCardSilencesThePhraseHeard) {
@@ -510,13 +532,15 @@ TEST_F(Practice, AFailedSaveIsShownUntilAGradeIsSaved) {
     open();
     press(' ');
     press('3');
-    EXPECT_EQ(text_of("practice_not_saved"), without_spaces("Practice not saved: the folder is gone"));
+    EXPECT_EQ(text_of("practice_not_saved"),
+              without_spaces("Practice not saved: the folder is gone"));
     EXPECT_EQ(practice().record.log.size(), 1u) << "the grade stays in memory";
     std::filesystem::create_directory(folder);
     press(' ');
     press('3');
     EXPECT_FALSE(screen.has("practice_not_saved"));
-    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
+    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u)
+        << "both grades saved";
 }
 
 TEST_F(Practice, ClosingWaitsForTheLastGradeAndTriesARefusedSaveOnceMore) {
@@ -539,7 +563,8 @@ TEST_F(Practice, ClosingWaitsForTheLastGradeAndTriesARefusedSaveOnceMore) {
     std::filesystem::create_directory(folder);
     EXPECT_TRUE(save_everything(app()).empty());
     EXPECT_EQ(practice().file.failure, std::nullopt);
-    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u) << "both grades saved";
+    EXPECT_EQ(parse_practice(read_text(folder / "practice.json"))->log.size(), 2u)
+        << "both grades saved";
 }
 
 } // namespace

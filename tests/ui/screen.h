@@ -22,8 +22,8 @@
 namespace dravelo::testing {
 
 inline std::vector<Expression> numbers() {
-    return {entry("uno", "one"),       entry("dos", "two", Level::A2), entry("tres", "three", Level::B1),
-            entry("cuatro", "four"),   entry("cinco", "five", Level::B2)};
+    return {entry("uno", "one"), entry("dos", "two", Level::A2), entry("tres", "three", Level::B1),
+            entry("cuatro", "four"), entry("cinco", "five", Level::B2)};
 }
 
 // A window `width` × `height` points at `pixel_scale` pixels a point with a state over
@@ -34,9 +34,11 @@ class Screen {
     Harness harness;
     DraveloApp app;
 
-    explicit Screen(float width = 1200, float height = 800, std::vector<Expression> catalog = numbers(),
-                    bool fullscreen = false, float pixel_scale = 1)
-        : harness(ImVec2(width, height), pixel_scale), app(create_app(std::move(catalog), dir.path)) {
+    explicit Screen(float width = 1200, float height = 800,
+                    std::vector<Expression> catalog = numbers(), bool fullscreen = false,
+                    float pixel_scale = 1)
+        : harness(ImVec2(width, height), pixel_scale),
+          app(create_app(std::move(catalog), dir.path)) {
         app.fullscreen = fullscreen;
         frame();
     }
@@ -83,7 +85,8 @@ class Screen {
         around.Expand(2);
         std::vector<DrawnGlyph> glyphs = drawn_glyphs();
         std::erase_if(glyphs, [&](const DrawnGlyph& glyph) {
-            return glyph.window != "central" || glyph.font != face || !around.Contains(glyph.rect.Min);
+            return glyph.window != "central" || glyph.font != face ||
+                   !around.Contains(glyph.rect.Min);
         });
         return text_of(glyphs);
     }
@@ -97,9 +100,9 @@ class Screen {
     }
 
     bool requested_picture(const char* id, float width, float height) const {
-        return std::any_of(harness.shell.pictures.begin(), harness.shell.pictures.end(), [&](const auto& p) {
-            return p.id == id && p.width == width && p.height == height;
-        });
+        return std::any_of(
+            harness.shell.pictures.begin(), harness.shell.pictures.end(),
+            [&](const auto& p) { return p.id == id && p.width == width && p.height == height; });
     }
 };
 

@@ -31,8 +31,8 @@ namespace {
 using testing::DrawnGlyph;
 using testing::entry;
 using testing::glyphs_in;
-using testing::read_text;
 using testing::Harness;
+using testing::read_text;
 using testing::spanish_at;
 using testing::TempDir;
 using testing::text_in;
@@ -40,15 +40,21 @@ using testing::without_spaces;
 
 // A1 1, A2 2, B1 3, B2 4; categories Comida 4, Despedidas 1, Slang 2, Transicion 2, Transición 1.
 std::vector<Expression> mixed_catalog() {
-    return {entry("pan", "bread", Level::A1, "Comida"),       entry("chao", "bye", Level::A2, "Slang"),
-            entry("adiós", "goodbye", Level::A2, "Despedidas"), entry("vino", "wine", Level::B1, "Comida"),
-            entry("luego", "then", Level::B1, "Transicion"),  entry("café", "coffee", Level::B1, "Comida"),
-            entry("queso", "cheese", Level::B2, "Comida"),      entry("pronto", "soon", Level::B2, "Transicion"),
-            entry("ya", "already", Level::B2, "Transición"),    entry("bueno", "good", Level::B2, "Slang")};
+    return {entry("pan", "bread", Level::A1, "Comida"),
+            entry("chao", "bye", Level::A2, "Slang"),
+            entry("adiós", "goodbye", Level::A2, "Despedidas"),
+            entry("vino", "wine", Level::B1, "Comida"),
+            entry("luego", "then", Level::B1, "Transicion"),
+            entry("café", "coffee", Level::B1, "Comida"),
+            entry("queso", "cheese", Level::B2, "Comida"),
+            entry("pronto", "soon", Level::B2, "Transicion"),
+            entry("ya", "already", Level::B2, "Transición"),
+            entry("bueno", "good", Level::B2, "Slang")};
 }
 
 std::vector<Expression> a1_catalog() {
-    return {entry("hola", "hello", Level::A1, "Saludos"), entry("adiós", "bye", Level::A1, "Despedidas"),
+    return {entry("hola", "hello", Level::A1, "Saludos"),
+            entry("adiós", "bye", Level::A1, "Despedidas"),
             entry("pan", "bread", Level::A1, "Comida")};
 }
 
@@ -121,12 +127,14 @@ TEST_F(SidePanel, ChipsCountTheWholeCatalogWhateverTheFilters) {
         ASSERT_EQ(glyphs.size(), 3u) << name;
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(glyphs[i].font, font(FontStyle::strong, 15)) << name << ": the level name";
-            EXPECT_EQ(glyphs[i].color, palette::opaque_accent(palette::level_accent(level))) << name;
+            EXPECT_EQ(glyphs[i].color, palette::opaque_accent(palette::level_accent(level)))
+                << name;
         }
         EXPECT_EQ(glyphs[2].font, font(FontStyle::regular, 13)) << name << ": the count";
         EXPECT_EQ(glyphs[2].size, 13) << name;
         EXPECT_EQ(glyphs[2].color, palette::text_tertiary) << name;
-        EXPECT_GE(glyphs[2].pen.x - glyphs[1].rect.GetCenter().x, 16) << name << ": a gap of 8 beyond the spacing";
+        EXPECT_GE(glyphs[2].pen.x - glyphs[1].rect.GetCenter().x, 16)
+            << name << ": a gap of 8 beyond the spacing";
     }
 }
 
@@ -141,10 +149,16 @@ TEST_F(SidePanel, ClickingAChipSwitchesItsLevel) {
         {"the only active level stays on", {Level::A1}, Level::A1, {Level::A1}, false},
         {"switching on keeps the order", {Level::B1}, Level::A2, {Level::A2, Level::B1}, true},
         {"switching on the first level", {Level::B2}, Level::A1, {Level::A1, Level::B2}, true},
-        {"switching off", {Level::A1, Level::A2, Level::B1, Level::B2}, Level::A2,
-         {Level::A1, Level::B1, Level::B2}, true},
-        {"a doubled level among others goes entirely", {Level::A1, Level::B1, Level::B1}, Level::B1,
-         {Level::A1}, true},
+        {"switching off",
+         {Level::A1, Level::A2, Level::B1, Level::B2},
+         Level::A2,
+         {Level::A1, Level::B1, Level::B2},
+         true},
+        {"a doubled level among others goes entirely",
+         {Level::A1, Level::B1, Level::B1},
+         Level::B1,
+         {Level::A1},
+         true},
         {"a doubled level alone empties the levels", {Level::B1, Level::B1}, Level::B1, {}, true},
     };
     for (const Case& c : cases) {
@@ -168,10 +182,11 @@ TEST_F(SidePanel, ClickingAChipSwitchesItsLevel) {
 }
 
 TEST_F(SidePanel, ChipsShowThePointingHandWhileHovered) {
-    const std::pair<const char*, ImGuiMouseCursor> cases[] = {{"level_chip_A1", ImGuiMouseCursor_Hand},
-                                                              {"levels_heading", ImGuiMouseCursor_Arrow},
-                                                              {"level_chip_B2", ImGuiMouseCursor_Hand},
-                                                              {"fullscreen_button", ImGuiMouseCursor_Arrow}};
+    const std::pair<const char*, ImGuiMouseCursor> cases[] = {
+        {"level_chip_A1", ImGuiMouseCursor_Hand},
+        {"levels_heading", ImGuiMouseCursor_Arrow},
+        {"level_chip_B2", ImGuiMouseCursor_Hand},
+        {"fullscreen_button", ImGuiMouseCursor_Arrow}};
     for (const auto& [name, cursor] : cases) {
         hover(name);
         frame();
@@ -306,7 +321,8 @@ TEST_F(SidePanel, LanguageButtonsSwitchTheTextsFromTheNextFrame) {
                  {"language_english", "English", "English"}};
     const auto expect_texts = [&](UILanguage language, const char* when) {
         for (const Text& t : texts)
-            EXPECT_EQ(text_of(t.control), without_spaces(language == UILanguage::English ? t.english : t.spanish))
+            EXPECT_EQ(text_of(t.control),
+                      without_spaces(language == UILanguage::English ? t.english : t.spanish))
                 << t.control << " " << when;
     };
     ASSERT_EQ(app.settings.ui_language, UILanguage::English);
@@ -395,7 +411,8 @@ TEST_F(SidePanel, TypedIntervalIsClampedAndSnapped) {
         click("levels_heading"); // leaves the field
         frame();
         EXPECT_EQ(app.settings.auto_scroll_interval, c.expected) << c.typed;
-        EXPECT_EQ(text_of("interval_field"), std::to_string(static_cast<int>(c.expected))) << c.typed;
+        EXPECT_EQ(text_of("interval_field"), std::to_string(static_cast<int>(c.expected)))
+            << c.typed;
     }
 }
 
@@ -422,14 +439,30 @@ TEST_F(SidePanel, ExportWritesTheFileAndShowsTheMessage) {
         std::string expected_file_end; // empty: no file
     } cases[] = {
         {"no notes", UILanguage::English, {}, dir.path, "No notes yet", "*No notes yet.*\n"},
-        {"one note", UILanguage::English, {{"pan", "  Con aceite. \n"}, {"nadie", "not in the catalog"}},
-         dir.path, "Exported 1 notes to " + file.string(), "> Con aceite.\n\n---\n\n"},
-        {"Spanish", UILanguage::Spanish, {{"vino", "Tinto."}}, dir.path,
-         "Exportadas 1 notas a " + file.string(), "> Tinto.\n\n---\n\n"},
-        {"a directory that cannot be written", UILanguage::English, {{"pan", "x"}}, dir / "missing",
-         "Export failed", ""},
-        {"no directory: the last message stays", UILanguage::English, {{"pan", "x"}}, std::nullopt,
-         "Export failed", ""},
+        {"one note",
+         UILanguage::English,
+         {{"pan", "  Con aceite. \n"}, {"nadie", "not in the catalog"}},
+         dir.path,
+         "Exported 1 notes to " + file.string(),
+         "> Con aceite.\n\n---\n\n"},
+        {"Spanish",
+         UILanguage::Spanish,
+         {{"vino", "Tinto."}},
+         dir.path,
+         "Exportadas 1 notas a " + file.string(),
+         "> Tinto.\n\n---\n\n"},
+        {"a directory that cannot be written",
+         UILanguage::English,
+         {{"pan", "x"}},
+         dir / "missing",
+         "Export failed",
+         ""},
+        {"no directory: the last message stays",
+         UILanguage::English,
+         {{"pan", "x"}},
+         std::nullopt,
+         "Export failed",
+         ""},
     };
     EXPECT_FALSE(shown("export_status")) << "no message before the first export";
     const ImRect button = rect("export_button");
@@ -474,12 +507,14 @@ TEST_F(SidePanel, AFailedSettingsWriteShowsOneMessageWhereTheEyeIsUntilAWriteSuc
     click("translation_toggle");
     click("transcription_toggle"); // a second failure: still one message
     frame();
-    EXPECT_EQ(text_of("settings_not_saved"), without_spaces("Settings not saved: the folder is gone"));
+    EXPECT_EQ(text_of("settings_not_saved"),
+              without_spaces("Settings not saved: the folder is gone"));
     const ImRect bar = rect("save_bar");
     EXPECT_EQ(bar.Min.x, side_panel_width(ImGui::GetIO().DisplaySize.x) + 24);
     EXPECT_EQ(bar.Min.y, 24) << "the central area's first thing";
     EXPECT_TRUE(bar.Contains(rect("settings_not_saved")));
-    EXPECT_LT(rect("card_scroll").Min.y, ImGui::GetIO().DisplaySize.y) << "the card still shows below it";
+    EXPECT_LT(rect("card_scroll").Min.y, ImGui::GetIO().DisplaySize.y)
+        << "the card still shows below it";
     EXPECT_GT(rect("card_scroll").Min.y, bar.Max.y);
     for (const DrawnGlyph& glyph : glyphs_in(rect("settings_not_saved")))
         EXPECT_EQ(glyph.color, palette::over_limit);
@@ -512,14 +547,15 @@ TEST(SidePanelLayout, LogoAboveAScrollAreaOfTheRemainingHeight) {
         const ImRect scroll = harness.shell.controls.at("options_scroll");
         EXPECT_EQ(logo.Min.y, 16) << c.window_height;
         EXPECT_EQ(logo.GetHeight(), 64) << c.window_height;
-        EXPECT_NEAR(logo.GetWidth(), 64.0f * 572 / 627, 0.01) << c.window_height << ": the aspect ratio stays";
+        EXPECT_NEAR(logo.GetWidth(), 64.0f * 572 / 627, 0.01)
+            << c.window_height << ": the aspect ratio stays";
         EXPECT_NEAR(logo.GetCenter().x, side_panel_width(1200) / 2, 0.5) << "centred";
         EXPECT_EQ(scroll.Min.y, 95) << c.window_height;
         EXPECT_EQ(scroll.GetHeight(), c.expected_height) << c.window_height;
         EXPECT_EQ(scroll.GetHeight(), side_scroll_height(c.window_height - 16 - 95));
         EXPECT_EQ(scroll.GetWidth(), side_panel_width(1200) - 32) << c.window_height;
-        const bool logo_requested =
-            std::any_of(harness.shell.pictures.begin(), harness.shell.pictures.end(), [](const auto& picture) {
+        const bool logo_requested = std::any_of(
+            harness.shell.pictures.begin(), harness.shell.pictures.end(), [](const auto& picture) {
                 return picture.id.find("logo") != std::string::npos && picture.height == 64;
             });
         EXPECT_TRUE(logo_requested) << c.window_height;
@@ -564,7 +600,8 @@ TEST(SidePanelLayout, AScrollingPanelKeepsItsControlsWideAndItsBarInTheMargin) {
         harness.frame(app);
         const auto& controls = harness.shell.controls;
         const ImRect scroll = controls.at("options_scroll");
-        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth()) << c.window_height;
+        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth())
+            << c.window_height;
         EXPECT_EQ(harness.shell.has("overlay_scroll_thumb"), c.scrolls) << c.window_height;
         if (!c.scrolls)
             continue;
@@ -586,8 +623,10 @@ TEST(SidePanelLayout, AScrollingPanelKeepsItsControlsWideAndItsBarInTheMargin) {
         harness.frame(app);
         harness.frame(app);
         EXPECT_LE(controls.at("export_button").Max.y, scroll.Max.y) << "scrolled into view";
-        EXPECT_NEAR(controls.at("overlay_scroll_thumb").Max.y, scroll.Max.y, 0.5) << "the bar at its end";
-        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth()) << "still as wide";
+        EXPECT_NEAR(controls.at("overlay_scroll_thumb").Max.y, scroll.Max.y, 0.5)
+            << "the bar at its end";
+        EXPECT_EQ(controls.at("fullscreen_button").GetWidth(), scroll.GetWidth())
+            << "still as wide";
     }
 }
 

@@ -29,7 +29,8 @@ FrameInput space() {
     return input;
 }
 
-constexpr const char* placeholders[] = {"show_transcription", "show_translation", "show_example_english_1"};
+constexpr const char* placeholders[] = {"show_transcription", "show_translation",
+                                        "show_example_english_1"};
 
 // Off, the card is the specified one: both example sentences always show, and nothing
 // stands in for what the switches hide.
@@ -59,7 +60,8 @@ TEST(SelfTest, OnWhatIsHiddenWaitsBehindPlaceholdersUntilSpaceOrAClick) {
         for (const char* name : placeholders)
             EXPECT_TRUE(screen.has(name)) << layout << ": " << name;
         EXPECT_FALSE(shows(screen, "one")) << layout;
-        EXPECT_FALSE(shows(screen, "Example.")) << layout << ": the example's English gives it away";
+        EXPECT_FALSE(shows(screen, "Example."))
+            << layout << ": the example's English gives it away";
         EXPECT_FALSE(shows(screen, "/'x/")) << layout;
         EXPECT_TRUE(shows(screen, "Ejemplo.")) << layout << ": the Spanish sentence stays";
         EXPECT_EQ(text_in(screen.control("show_translation")), "Show") << layout;
@@ -125,7 +127,8 @@ TEST(StudyOptions, TheSwitchesAreAtTheFootOfThePanelAndKeptInTheirOwnFile) {
     screen.click("self_test_toggle");
     EXPECT_TRUE(screen.app.study_options.self_test);
     screen.click("ignore_accents_toggle");
-    EXPECT_EQ(parse_study_options(read_text(screen.dir / "study.json")), (StudyOptions{true, true}));
+    EXPECT_EQ(parse_study_options(read_text(screen.dir / "study.json")),
+              (StudyOptions{true, true}));
     EXPECT_EQ(read_text(screen.dir / "settings.json"), settings_before);
 
     DataFile file{screen.dir / "study.json", false};
@@ -133,7 +136,8 @@ TEST(StudyOptions, TheSwitchesAreAtTheFootOfThePanelAndKeptInTheirOwnFile) {
 }
 
 TEST(StudyOptions, IgnoringAccentsSearchesAgainAtOnce) {
-    Screen screen(1200, 1600, {testing::entry("Mañana", "Tomorrow"), testing::entry("Hola", "Hello")});
+    Screen screen(1200, 1600,
+                  {testing::entry("Mañana", "Tomorrow"), testing::entry("Hola", "Hello")});
     screen.type_search("manana");
     EXPECT_TRUE(screen.app.filtered.empty());
     screen.click("ignore_accents_toggle");
@@ -161,7 +165,8 @@ TEST(SearchField, AClearButtonShowsWhileItHoldsTextAndEmptiesIt) {
         EXPECT_EQ(screen.app.search_text, "") << layout;
         EXPECT_EQ(screen.app.filtered.size(), 5u) << layout;
         EXPECT_FALSE(screen.has("search_clear")) << layout;
-        EXPECT_EQ(testing::without_spaces(screen.drawn_text(screen.control("search_field"), 17)), "Search")
+        EXPECT_EQ(testing::without_spaces(screen.drawn_text(screen.control("search_field"), 17)),
+                  "Search")
             << layout << ": the field shows its hint, not the old text";
     }
 }

@@ -65,7 +65,8 @@ TEST(Theme, EverySizeTheScreensUseIsBakedCrisp) {
     EXPECT_EQ(ImGui::GetIO().FontDefault, font(FontStyle::regular, 13));
     EXPECT_EQ(font(FontStyle::regular, notes_text_size)->FontSize, 17);
     for (ImWchar c : {u'¿', u'¡', u'·', u'—', u'…', u'ñ', u'É', u'“', u'”', u'«', u'»'})
-        EXPECT_NE(font(FontStyle::regular, 13)->FindGlyphNoFallback(c), nullptr) << static_cast<int>(c);
+        EXPECT_NE(font(FontStyle::regular, 13)->FindGlyphNoFallback(c), nullptr)
+            << static_cast<int>(c);
     EXPECT_NE(font(FontStyle::italic, 20)->FindGlyphNoFallback(u'ñ'), nullptr);
 }
 
@@ -76,7 +77,8 @@ TEST(Theme, TheFacesAreReadWhereTheyLieAndNeverFreed) {
     const std::string_view faces[] = {assets::inter_regular, assets::inter_italic,
                                       assets::inter_semibold};
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    ASSERT_EQ(atlas.ConfigData.Size, 17 + 1) << "each size of Inter, and the symbols merged into one";
+    ASSERT_EQ(atlas.ConfigData.Size, 17 + 1)
+        << "each size of Inter, and the symbols merged into one";
     for (const ImFontConfig& config : atlas.ConfigData) {
         if (config.MergeMode)
             continue; // the system's symbol font, read into memory of the atlas's own
@@ -118,9 +120,9 @@ TEST(Theme, TheFieldTextHoldsEmojiAndAPlaceholder) {
 TEST(Theme, ASizeThatWasNotBakedIsRefused) {
     testing::Harness harness;
     // Near a baked size, and baked only in another face.
-    const TextStyle unbaked[] = {{FontStyle::regular, 19},  {FontStyle::regular, 13.5f},
-                                 {FontStyle::italic, 13},   {FontStyle::strong, 52},
-                                 {FontStyle::regular, 0},   {FontStyle::italic, 21}};
+    const TextStyle unbaked[] = {{FontStyle::regular, 19}, {FontStyle::regular, 13.5f},
+                                 {FontStyle::italic, 13},  {FontStyle::strong, 52},
+                                 {FontStyle::regular, 0},  {FontStyle::italic, 21}};
     for (const TextStyle& style : unbaked)
         EXPECT_EQ(font(style.face, style.size), nullptr)
             << static_cast<int>(style.face) << " " << style.size;
@@ -144,7 +146,8 @@ TEST(Theme, LevelAccents) {
     EXPECT_EQ(palette::opaque_accent(palette::empty_accent), palette::rgb(0x59, 0x59, 0x66));
     // Blended over the card, the straight tint gives what the premultiplied one would:
     // A1's (7, 25, 11, 36) over #1A1A24 → red 7 + 26 × 219/255 ≈ 29.
-    const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(palette::accent_tint(palette::level_accent(Level::A1)));
+    const ImVec4 tint =
+        ImGui::ColorConvertU32ToFloat4(palette::accent_tint(palette::level_accent(Level::A1)));
     EXPECT_NEAR(tint.x * tint.w * 255 + 26 * (1 - tint.w), 29.3, 0.5);
 }
 

@@ -66,7 +66,8 @@ TEST_F(Widgets, StepSliderSnapsAndClamps) {
     struct Case {
         float at; // 0..1 along the rail
         float expected;
-    } cases[] = {{0.0f, 5}, {0.5f, 35}, {0.53f, 35}, {0.56f, 35}, {0.6f, 40}, {1.0f, 60}, {1.5f, 60}, {-0.5f, 5}};
+    } cases[] = {{0.0f, 5},  {0.5f, 35}, {0.53f, 35}, {0.56f, 35},
+                 {0.6f, 40}, {1.0f, 60}, {1.5f, 60},  {-0.5f, 5}};
     for (const Case& c : cases) {
         const ImVec2 at(left + c.at * (right - left), (min.y + max.y) / 2);
         draw_frame(draw, ImVec2(left, at.y), true); // grab
@@ -77,7 +78,9 @@ TEST_F(Widgets, StepSliderSnapsAndClamps) {
 }
 
 TEST_F(Widgets, ProgressBarFillsItsFraction) {
-    draw_frame([] { progress_bar(0.25f, "25%", palette::opaque_accent(palette::level_accent(Level::A2)), 400); });
+    draw_frame([] {
+        progress_bar(0.25f, "25%", palette::opaque_accent(palette::level_accent(Level::A2)), 400);
+    });
     const auto colors = drawn_colors();
     EXPECT_TRUE(colors.count(palette::side_panel_fill)) << "the sunken background";
     EXPECT_TRUE(colors.count(palette::rgb(0x33, 0x7F, 0xCC)));
@@ -131,8 +134,12 @@ TEST_F(Widgets, BoxesWrapTheirContentWithMargins) {
     ImVec2 box_min, box_max, text_min;
     draw_frame([&] {
         Box box;
-        begin_box(box, {.fill = palette::box_fill, .rounding = 8, .margin_left = 14, .margin_right = 14,
-                        .margin_top = 10, .margin_bottom = 10});
+        begin_box(box, {.fill = palette::box_fill,
+                        .rounding = 8,
+                        .margin_left = 14,
+                        .margin_right = 14,
+                        .margin_top = 10,
+                        .margin_bottom = 10});
         label("Hola", {.size = 20}, palette::text_soft);
         text_min = ImGui::GetItemRectMin();
         end_box(box);

@@ -96,7 +96,8 @@ TEST(BackgroundWriter, TextsHandedOverDuringAWriteAreReplacedByTheLatest) {
         last = "text " + std::to_string(n) + std::string(static_cast<std::size_t>(n) * 997, 'x');
         writer.write(last);
     }
-    EXPECT_EQ(read_text(dir / "practice.json"), "text 0") << "the worker is still in the first report";
+    EXPECT_EQ(read_text(dir / "practice.json"), "text 0")
+        << "the worker is still in the first report";
     reports.let_go();
     writer.finish();
     EXPECT_EQ(read_text(dir / "practice.json"), last);
@@ -109,7 +110,8 @@ TEST(BackgroundWriter, ManyQuickHandOversEndWithTheLastWrittenWhole) {
     BackgroundWriter writer(DataFile{dir / "practice.json", false});
     std::string last;
     for (int n = 0; n < 300; ++n) {
-        last = std::to_string(n) + std::string(static_cast<std::size_t>(300 - n) * 131, 'a' + n % 26);
+        last =
+            std::to_string(n) + std::string(static_cast<std::size_t>(300 - n) * 131, 'a' + n % 26);
         writer.write(last);
     }
     writer.finish();
@@ -120,7 +122,8 @@ TEST(BackgroundWriter, ManyQuickHandOversEndWithTheLastWrittenWhole) {
 TEST(BackgroundWriter, AFailedWriteIsReportedAndALaterOneSucceedsOnceTheFolderIsBack) {
     const TempDir dir;
     Reports reports;
-    BackgroundWriter writer(DataFile{dir / "gone" / "practice.json", false}, [&] { reports.report(); });
+    BackgroundWriter writer(DataFile{dir / "gone" / "practice.json", false},
+                            [&] { reports.report(); });
     writer.write("refused");
     writer.finish();
     ASSERT_TRUE(writer.last_result().has_value());
@@ -145,7 +148,8 @@ TEST(BackgroundWriter, AnUnloadableOriginalIsSetAsideOnceBeforeTheFirstWrite) {
         writer.write(text); // may wait behind the first: either way the set-aside is done once
         writer.finish();
         EXPECT_EQ(read_text(dir / "practice.json"), text);
-        EXPECT_EQ(set_aside_copies(dir.path, "practice.json"), std::vector<std::string>{"{broken"}) << text;
+        EXPECT_EQ(set_aside_copies(dir.path, "practice.json"), std::vector<std::string>{"{broken"})
+            << text;
         ASSERT_TRUE(writer.set_aside_as()) << text << ": known after later writes too";
         EXPECT_EQ(read_text(*writer.set_aside_as()), "{broken") << text;
     }

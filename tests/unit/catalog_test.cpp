@@ -20,7 +20,8 @@ std::string document(std::initializer_list<std::string_view> entries, std::strin
     return text;
 }
 
-constexpr std::string_view hola = R"({"spanish": "Hola", "transcription": "'ola", "english": "Hello",
+constexpr std::string_view hola =
+    R"({"spanish": "Hola", "transcription": "'ola", "english": "Hello",
     "level": "A1", "category": "Saludos",
     "examples": [["Hola, ¿cómo estás?", "Hello, how are you?"], ["¡Hola! Me llamo Carlos.", "Hello! My name is Carlos."]]})";
 constexpr std::string_view marron = R"({"examples": [], "category": "Colores", "level": "B2",
@@ -44,8 +45,8 @@ TEST(Catalog, ConvertsEntriesInDocumentOrder) {
 }
 
 TEST(Catalog, AcceptsAnEntryWrittenAsSixValues) {
-    const auto catalog = load_catalog(
-        document({R"(["Todo claro", "'totho 'klaro", "All clear", "B1", "Respuestas", [["a", "b"]]])"}));
+    const auto catalog = load_catalog(document(
+        {R"(["Todo claro", "'totho 'klaro", "All clear", "B1", "Respuestas", [["a", "b"]]])"}));
     ASSERT_EQ(catalog.size(), 1u);
     EXPECT_EQ(catalog[0].spanish, "Todo claro");
     EXPECT_EQ(catalog[0].category, "Respuestas");
@@ -57,18 +58,21 @@ TEST(Catalog, ConversionDropsOnlyWhatItCannotUse) {
     struct Case {
         std::string_view level;
         bool kept;
-    } levels[] = {{"A1", true}, {"A2", true}, {"B1", true}, {"B2", true}, {"a1", false},
-                  {" A1", false}, {"C1", false}, {"", false}};
+    } levels[] = {{"A1", true},  {"A2", true},   {"B1", true},  {"B2", true},
+                  {"a1", false}, {" A1", false}, {"C1", false}, {"", false}};
     for (const Case& c : levels) {
-        const std::string entry = R"({"spanish": "X", "transcription": "", "english": "", "category": "",
-            "examples": [], "level": ")" + std::string(c.level) + "\"}";
+        const std::string entry =
+            R"({"spanish": "X", "transcription": "", "english": "", "category": "",
+            "examples": [], "level": ")" +
+            std::string(c.level) + "\"}";
         const auto catalog = load_catalog(document({hola, entry, marron}));
         EXPECT_EQ(catalog.size(), c.kept ? 3u : 2u) << "level \"" << c.level << "\"";
         EXPECT_EQ(catalog.front().spanish, "Hola");
         EXPECT_EQ(catalog.back().spanish, "Marrón");
     }
 
-    const auto examples = load_catalog(document({R"({"spanish": "Hola", "transcription": "", "english": "",
+    const auto examples =
+        load_catalog(document({R"({"spanish": "Hola", "transcription": "", "english": "",
         "level": "A1", "category": "", "examples": [["Hola", "Hello"], ["solo"], [], ["a", "b", "c"]]})"}));
     ASSERT_EQ(examples.size(), 1u);
     ASSERT_EQ(examples[0].examples.size(), 1u);
@@ -78,7 +82,7 @@ TEST(Catalog, ConversionDropsOnlyWhatItCannotUse) {
 TEST(Catalog, TextsAreTakenOverUnchanged) {
     const auto catalog = load_catalog(document({R"({"spanish": "  Hola ", "transcription": "",
         "english": "", "level": "A1", "category": "saludos", "examples": [], "notes": "ignored"})",
-                                                 R"({"spanish": "  Hola ", "transcription": "",
+                                                R"({"spanish": "  Hola ", "transcription": "",
         "english": "", "level": "A1", "category": "saludos", "examples": []})"}));
     ASSERT_EQ(catalog.size(), 2u) << "duplicates and unknown keys are not checked";
     EXPECT_EQ(catalog[0].spanish, "  Hola ");
@@ -96,17 +100,18 @@ TEST(Catalog, AnyFaultInTheDocumentEmptiesTheWholeCatalog) {
         document({hola}) + "x",
         R"({"expressions": [], "expressions": []})",
         document({hola, "\"Hola\""}),
-        document({R"(["Hola", "'ola", "Hello", "A1", "Saludos"])"}),               // five values
+        document({R"(["Hola", "'ola", "Hello", "A1", "Saludos"])"}),         // five values
         document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "examples": []})"}),                                                      // no category
+            "examples": []})"}),                                             // no category
         document({R"({"spanish": "Hola", "spanish": "Hi", "transcription": "", "english": "",
-            "level": "A1", "category": "", "examples": []})"}),                       // repeated key
+            "level": "A1", "category": "", "examples": []})"}),              // repeated key
         document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [], "notes": "a", "notes": "b"})"}),          // repeated unknown key
-        R"({"version": 1, "version": 2, "expressions": [)" + std::string(hola) + "]}", // at the top level
+            "category": "", "examples": [], "notes": "a", "notes": "b"})"}), // repeated unknown key
+        R"({"version": 1, "version": 2, "expressions": [)" + std::string(hola) +
+            "]}", // at the top level
         R"({"source": {"author": "a", "author": "b"}, "expressions": [)" + std::string(hola) + "]}",
         document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": "A1",
-            "category": "", "examples": [], "tags": [{"x": 1, "x": 1}]})"}),          // deep in an entry
+            "category": "", "examples": [], "tags": [{"x": 1, "x": 1}]})"}), // deep in an entry
         document({R"({"spanish": null, "transcription": "", "english": "", "level": "A1",
             "category": "", "examples": []})"}),
         document({R"({"spanish": "Hola", "transcription": "", "english": "", "level": 1,
@@ -118,7 +123,8 @@ TEST(Catalog, AnyFaultInTheDocumentEmptiesTheWholeCatalog) {
     };
     for (const std::string& text : cases)
         EXPECT_TRUE(load_catalog(text).empty()) << text;
-    EXPECT_EQ(load_catalog(document({hola}, " \n\t ")).size(), 1u) << "trailing white space is fine";
+    EXPECT_EQ(load_catalog(document({hola}, " \n\t ")).size(), 1u)
+        << "trailing white space is fine";
 }
 
 } // namespace

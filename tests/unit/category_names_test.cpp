@@ -12,8 +12,8 @@ using testing::entry;
 
 TEST(CategoryList, CountsActiveLevelsInByteOrder) {
     const std::vector<Expression> catalog = {
-        entry("a", "", Level::A1, "Saludos"),  entry("b", "", Level::A1, "Salud"),
-        entry("c", "", Level::A1, "Éxito"),    entry("d", "", Level::A1, "Días"),
+        entry("a", "", Level::A1, "Saludos"),    entry("b", "", Level::A1, "Salud"),
+        entry("c", "", Level::A1, "Éxito"),      entry("d", "", Level::A1, "Días"),
         entry("e", "", Level::A1, "Despedidas"), entry("f", "", Level::B1, "Casa"),
         entry("g", "", Level::A1, "Cantidades"), entry("h", "", Level::A1, "Saludos"),
         entry("i", "", Level::A1, "saludos"),
@@ -36,11 +36,20 @@ TEST(CategoryNames, EnglishNamesAreMatchedExactly) {
         std::string_view stored;
         std::optional<std::string_view> english;
     } cases[] = {
-        {"Comida", "Food"},          {"Cortesía", "Politeness"},   {"Éxito", "Success"},
-        {"Pregunta", "Questions"},   {"Transicion", "Transition"}, {"Transición", std::nullopt},
-        {"Descripción", "Description"}, {"Descripciones", "Descriptions"},
-        {"Desconocimiento", "Not knowing"}, {"Slang", "Slang"},    {"comida", std::nullopt},
-        {"Acciones", "Actions"},     {"Vivienda", "Housing"},      {"", std::nullopt},
+        {"Comida", "Food"},
+        {"Cortesía", "Politeness"},
+        {"Éxito", "Success"},
+        {"Pregunta", "Questions"},
+        {"Transicion", "Transition"},
+        {"Transición", std::nullopt},
+        {"Descripción", "Description"},
+        {"Descripciones", "Descriptions"},
+        {"Desconocimiento", "Not knowing"},
+        {"Slang", "Slang"},
+        {"comida", std::nullopt},
+        {"Acciones", "Actions"},
+        {"Vivienda", "Housing"},
+        {"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(english_category_name(c.stored), c.english) << c.stored;

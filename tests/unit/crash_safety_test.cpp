@@ -34,8 +34,8 @@ struct KillRun {
 
 // Forks savers that alternate `save(0)` and `save(1)` on `name` in `dir`, kills each
 // after 0-3 ms (longer where one save takes over 1 ms), and checks the file after
-// every kill. The file holds `versions[0]` to begin with. Stops after `kills` kills, however long they take: a busy machine
-// makes the run slower, never weaker.
+// every kill. The file holds `versions[0]` to begin with. Stops after `kills` kills, however long
+// they take: a busy machine makes the run slower, never weaker.
 KillRun kill_while_saving(const TempDir& dir, const std::string& name,
                           const std::function<void(int)>& save, const std::string (&versions)[2],
                           int kills) {
@@ -49,7 +49,8 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
     save(1);
     save(0); // back to the first version, as the run expects
     const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now() - timing_start) / 2;
+                              std::chrono::steady_clock::now() - timing_start) /
+                          2;
     long longest_delay_us = std::max<long>(3000, 3 * one_save.count());
     const std::string temporary_prefix = name + ".tmp-";
 
@@ -104,7 +105,8 @@ KillRun kill_while_saving(const TempDir& dir, const std::string& name,
         }
         EXPECT_LE(own, 1) << "after kill " << run.kills;
         // The next start-up clears what the killed save left, as here before the next round.
-        EXPECT_EQ(remove_stale_temporaries(DataFile{dir / name, false}), own) << "after kill " << run.kills;
+        EXPECT_EQ(remove_stale_temporaries(DataFile{dir / name, false}), own)
+            << "after kill " << run.kills;
         run.leftovers += own;
         if (::testing::Test::HasFailure())
             break;
@@ -179,19 +181,21 @@ TEST(CrashSafety, PracticeFileIsAlwaysWholeAfterKill) {
     PracticeRecord first;
     constexpr Day start = 20'000;
     for (int i = 0; i < 587; ++i) {
-        const CardMemory memory{3.1262 + i / 7.0, 1 + (i % 90) / 10.0, start + i % 90, start + i % 90 + i % 40,
-                                1 + i % 20, i % 3};
+        const CardMemory memory{3.1262 + i / 7.0,        1 + (i % 90) / 10.0, start + i % 90,
+                                start + i % 90 + i % 40, 1 + i % 20,          i % 3};
         first.cards["Expresión " + std::to_string(i)] = {memory, memory};
     }
     for (int i = 0; i < 90 * 30; ++i)
-        first.log.push_back({start + i / 30, "Expresión " + std::to_string(i % 587),
-                             i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
-                             static_cast<Grade>(1 + i % 4), i % 17});
+        first.log.push_back(
+            {start + i / 30, "Expresión " + std::to_string(i % 587),
+             i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
+             static_cast<Grade>(1 + i % 4), i % 17});
     PracticeRecord second = first;
     CardMemory& graded = *second.cards["Expresión 300"].english_to_spanish;
-    graded = {graded.stability * 2.5, graded.difficulty - 0.25, start + 90, start + 90 + 12, graded.reviews + 1,
-              graded.lapses};
-    second.log.push_back({start + 90, "Expresión 300", Direction::english_to_spanish, Grade::good, 7});
+    graded = {graded.stability * 2.5, graded.difficulty - 0.25, start + 90,
+              start + 90 + 12,        graded.reviews + 1,       graded.lapses};
+    second.log.push_back(
+        {start + 90, "Expresión 300", Direction::english_to_spanish, Grade::good, 7});
     const PracticeRecord values[2] = {first, second};
     const std::string versions[2] = {format_practice(first), format_practice(second)};
 

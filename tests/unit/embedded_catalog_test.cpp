@@ -57,7 +57,9 @@ std::string note_of(const std::string& english) {
 
 class EmbeddedCatalog : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { catalog_ = new std::vector<Expression>(load_embedded_catalog()); }
+    static void SetUpTestSuite() {
+        catalog_ = new std::vector<Expression>(load_embedded_catalog());
+    }
     static void TearDownTestSuite() { delete catalog_; }
     static const std::vector<Expression>& catalog() { return *catalog_; }
 
@@ -84,13 +86,14 @@ TEST_F(EmbeddedCatalog, UsesTheThirtySevenCategories) {
     for (const CategoryCount& c : category_list(catalog(), {Level::A1}))
         sizes[c.category] = c.count;
     const std::set<std::string> expected = {
-        "Afirmación", "Animales",  "Bebidas",      "Cantidades",  "Casa",        "Ciudad",
-        "Clima",      "Colores",   "Comida",       "Compras",     "Comunicación", "Cortesía",
-        "Cuerpo",     "Deporte",   "Descripciones", "Despedidas", "Días",        "Emociones",
-        "Expresiones", "Familia",  "Naturaleza",   "Necesidades", "Números",     "Orientación",
-        "Planes",     "Presentación", "Reacciones", "Respuestas", "Restaurante", "Ropa",
-        "Rutina",     "Salud",     "Saludos",      "Tecnología",  "Tiempo",      "Trabajo",
-        "Transporte"};
+        "Afirmación",   "Animales",    "Bebidas",    "Cantidades",  "Casa",
+        "Ciudad",       "Clima",       "Colores",    "Comida",      "Compras",
+        "Comunicación", "Cortesía",    "Cuerpo",     "Deporte",     "Descripciones",
+        "Despedidas",   "Días",        "Emociones",  "Expresiones", "Familia",
+        "Naturaleza",   "Necesidades", "Números",    "Orientación", "Planes",
+        "Presentación", "Reacciones",  "Respuestas", "Restaurante", "Ropa",
+        "Rutina",       "Salud",       "Saludos",    "Tecnología",  "Tiempo",
+        "Trabajo",      "Transporte"};
     std::set<std::string> got;
     for (const auto& [category, size] : sizes) {
         got.insert(category);
@@ -126,8 +129,9 @@ TEST_F(EmbeddedCatalog, HoldsTheFiveKnownEntries) {
         {"Todo claro", "'totho 'klaro", "All clear", "Respuestas"},
     };
     for (const Known& k : known) {
-        const auto found = std::find_if(catalog().begin(), catalog().end(),
-                                        [&](const Expression& e) { return e.spanish == k.spanish; });
+        const auto found =
+            std::find_if(catalog().begin(), catalog().end(),
+                         [&](const Expression& e) { return e.spanish == k.spanish; });
         ASSERT_NE(found, catalog().end()) << k.spanish;
         EXPECT_EQ(found->transcription, k.transcription);
         EXPECT_EQ(found->english, k.english);

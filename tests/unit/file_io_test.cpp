@@ -18,8 +18,8 @@ using testing::read_text;
 using testing::TempDir;
 using testing::write_text;
 
-const auto moment = std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} + std::chrono::hours{14} +
-                    std::chrono::minutes{25} + std::chrono::seconds{1};
+const auto moment = std::chrono::sys_days{std::chrono::year{2025} / 3 / 7} +
+                    std::chrono::hours{14} + std::chrono::minutes{25} + std::chrono::seconds{1};
 
 TEST(FileIo, ReadTellsMissingFromUnreadable) {
     TempDir dir;
@@ -32,7 +32,8 @@ TEST(FileIo, ReadTellsMissingFromUnreadable) {
     EXPECT_EQ(ok.bytes, std::string("x\0y", 3));
     EXPECT_EQ(read_whole_file(dir / "none.txt").status, ReadStatus::missing);
     EXPECT_EQ(read_whole_file(dir / "folder").status, ReadStatus::failed);
-    EXPECT_EQ(read_whole_file(dir / "fifo").status, ReadStatus::failed) << "and without waiting for a writer";
+    EXPECT_EQ(read_whole_file(dir / "fifo").status, ReadStatus::failed)
+        << "and without waiting for a writer";
 }
 
 TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
@@ -43,14 +44,15 @@ TEST(FileIo, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     ASSERT_TRUE(write_file_atomically(dir / "f.json", "new").written());
     EXPECT_EQ(read_text(dir / "f.json"), "new");
     EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"f.json"});
-    struct stat info{};
+    struct stat info {};
     ::stat((dir / "f.json").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "private to the user, whatever it was";
 }
 
 TEST(FileIo, AtomicWriteFailsWithoutItsDirectory) {
     TempDir dir;
-    EXPECT_EQ(write_file_atomically(dir / "gone" / "f.json", "new").failure, WriteFailure::folder_missing);
+    EXPECT_EQ(write_file_atomically(dir / "gone" / "f.json", "new").failure,
+              WriteFailure::folder_missing);
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
@@ -66,10 +68,14 @@ TEST(FileIo, WriteFailuresAreNamedFromTheSystemError) {
         int error;
         WriteFailure failure;
     } cases[] = {
-        {EACCES, WriteFailure::permission_denied}, {EPERM, WriteFailure::permission_denied},
-        {EROFS, WriteFailure::read_only_disk},     {ENOSPC, WriteFailure::disk_full},
-        {EDQUOT, WriteFailure::disk_full},         {ENOENT, WriteFailure::folder_missing},
-        {ENOTDIR, WriteFailure::folder_missing},   {EIO, WriteFailure::other},
+        {EACCES, WriteFailure::permission_denied},
+        {EPERM, WriteFailure::permission_denied},
+        {EROFS, WriteFailure::read_only_disk},
+        {ENOSPC, WriteFailure::disk_full},
+        {EDQUOT, WriteFailure::disk_full},
+        {ENOENT, WriteFailure::folder_missing},
+        {ENOTDIR, WriteFailure::folder_missing},
+        {EIO, WriteFailure::other},
         {EISDIR, WriteFailure::other},
     };
     for (const auto& c : cases)
@@ -83,7 +89,8 @@ TEST(FileIo, UnloadableOriginalIsKeptBeforeTheFirstWriteOnly) {
 
     const WriteResult first = replace_data_file(file, "first", moment);
     ASSERT_TRUE(first.written());
-    EXPECT_EQ(first.set_aside_as, dir / "comments.json.corrupt-20250307-142501") << "told, for the screen";
+    EXPECT_EQ(first.set_aside_as, dir / "comments.json.corrupt-20250307-142501")
+        << "told, for the screen";
     EXPECT_FALSE(file.set_aside_before_write);
     EXPECT_EQ(read_text(dir / "comments.json.corrupt-20250307-142501"), "{broken");
     const WriteResult second = replace_data_file(file, "second", moment);
@@ -100,7 +107,8 @@ TEST(FileIo, SetAsideNeverOverwritesAnEarlierKeptFile) {
     write_text(dir / "s.json.corrupt-20250307-142501", "first bad");
     DataFile file{dir / "s.json", true};
 
-    EXPECT_EQ(replace_data_file(file, "good", moment).set_aside_as, dir / "s.json.corrupt-20250307-142501-1");
+    EXPECT_EQ(replace_data_file(file, "good", moment).set_aside_as,
+              dir / "s.json.corrupt-20250307-142501-1");
     EXPECT_EQ(read_text(dir / "s.json"), "good");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501"), "first bad");
     EXPECT_EQ(read_text(dir / "s.json.corrupt-20250307-142501-1"), "second bad");
@@ -127,15 +135,16 @@ TEST(FileIo, StaleTemporariesOfCrashedWritesAreRemoved) {
         ::_exit(0);
     ::waitpid(ended, nullptr, 0);
     const std::string gone = std::to_string(ended), alive = std::to_string(::getpid());
-    for (const std::string& name : {"comments.json.tmp-" + gone + "-0", "comments.json.tmp-" + gone + "-3",
-                                    "comments.json.tmp-" + alive + "-0", "settings.json.tmp-" + gone + "-0",
-                                    std::string("comments.json.corrupt-20250307-142501")})
+    for (const std::string& name :
+         {"comments.json.tmp-" + gone + "-0", "comments.json.tmp-" + gone + "-3",
+          "comments.json.tmp-" + alive + "-0", "settings.json.tmp-" + gone + "-0",
+          std::string("comments.json.corrupt-20250307-142501")})
         write_text(dir / name, "x");
     const DataFile file{dir / "comments.json", false};
     EXPECT_EQ(remove_stale_temporaries(file), 2);
-    EXPECT_EQ(names_in(dir.path),
-              (std::vector<std::string>{"comments.json.corrupt-20250307-142501", "comments.json.tmp-" + alive + "-0",
-                                        "settings.json.tmp-" + gone + "-0"}))
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"comments.json.corrupt-20250307-142501",
+                                                            "comments.json.tmp-" + alive + "-0",
+                                                            "settings.json.tmp-" + gone + "-0"}))
         << "a running writer's file and other files are kept";
     EXPECT_EQ(remove_stale_temporaries(DataFile{}), 0);
 }

@@ -1,7 +1,6 @@
 // What the frame hands to the file writers, and what closing the window waits for.
 #include <gtest/gtest.h>
 
-
 #include "app/factory.h"
 #include "app/file_writes.h"
 #include "notes/notes_store.h"
@@ -26,7 +25,8 @@ void frame_writes(DraveloApp& app) {
 }
 
 DraveloApp app_in(const std::filesystem::path& folder) {
-    return create_app({testing::entry("Hola", "Hello"), testing::entry("Adiós", "Goodbye")}, folder);
+    return create_app({testing::entry("Hola", "Hello"), testing::entry("Adiós", "Goodbye")},
+                      folder);
 }
 
 // A write shows as the file appearing again after its removal.
@@ -47,7 +47,8 @@ TEST(FrameWrites, SettingsAreWrittenWhenAValueChangedAndOnlyThen) {
     app.settings.show_translation = false;
     app.settings.show_translation = true; // flipped and back within a frame
     EXPECT_FALSE(rewrote(app, file));
-    app.settings.active_levels = {Level::A2, Level::A1, Level::B1, Level::B2}; // same levels, other order
+    app.settings.active_levels = {Level::A2, Level::A1, Level::B1,
+                                  Level::B2}; // same levels, other order
     EXPECT_TRUE(rewrote(app, file));
     app.settings.index = 1;
     EXPECT_TRUE(rewrote(app, file));
@@ -59,12 +60,15 @@ TEST(FrameWrites, ListeningOptionsAreWrittenOnlyOnceChangedAndAnUnusableFileIsKe
     write_text(dir / "speech.json", "{\"slow_speech\": tru");
     DraveloApp app = app_in(dir.path);
     frame_writes(app);
-    EXPECT_EQ(read_text(dir / "speech.json"), "{\"slow_speech\": tru") << "untouched until a change";
+    EXPECT_EQ(read_text(dir / "speech.json"), "{\"slow_speech\": tru")
+        << "untouched until a change";
 
     app.speech_options.read_aloud = true;
     frame_writes(app);
-    EXPECT_EQ(read_text(dir / "speech.json"), "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
-    EXPECT_EQ(testing::set_aside_copies(dir.path, "speech.json"), std::vector<std::string>{"{\"slow_speech\": tru"});
+    EXPECT_EQ(read_text(dir / "speech.json"),
+              "{\n  \"slow_speech\": false,\n  \"read_aloud\": true\n}");
+    EXPECT_EQ(testing::set_aside_copies(dir.path, "speech.json"),
+              std::vector<std::string>{"{\"slow_speech\": tru"});
     EXPECT_FALSE(rewrote(app, dir / "speech.json"));
 }
 
@@ -89,7 +93,8 @@ TEST(FrameWrites, AFailedWriteIsShownAndTriedAgainAtTheNextChange) {
     EXPECT_EQ(app.settings_file.failure, WriteFailure::folder_missing);
     std::filesystem::create_directory(dir / "later");
     frame_writes(app);
-    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "settings.json")) << "nothing changed since";
+    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "settings.json"))
+        << "nothing changed since";
     EXPECT_EQ(app.settings_file.failure, WriteFailure::folder_missing) << "still told";
     app.settings.index = 1;
     frame_writes(app);
@@ -124,7 +129,8 @@ TEST(Closing, TheWindowClosesWhenEverythingIsSavedOrOnceMoreTried) {
 
     std::filesystem::remove(dir / "later" / "comments.json");
     EXPECT_TRUE(close_when_saved(app));
-    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "comments.json")) << "nothing left to write";
+    EXPECT_FALSE(std::filesystem::exists(dir / "later" / "comments.json"))
+        << "nothing left to write";
 }
 
 TEST(Closing, UnsavedFilesKeepTheWindowAndTellWhatWhereAndWhy) {
@@ -137,7 +143,8 @@ TEST(Closing, UnsavedFilesKeepTheWindowAndTellWhatWhereAndWhy) {
 
     EXPECT_FALSE(close_when_saved(app));
     EXPECT_TRUE(app.closing.asking);
-    ASSERT_EQ(app.closing.unsaved.size(), 3u) << "notes, settings, listening options; practice unchanged";
+    ASSERT_EQ(app.closing.unsaved.size(), 3u)
+        << "notes, settings, listening options; practice unchanged";
     EXPECT_EQ(app.closing.unsaved[0].kind, FileKind::notes);
     EXPECT_EQ(app.closing.unsaved[0].path, dir / "gone" / "comments.json");
     EXPECT_EQ(app.closing.unsaved[0].why, WriteFailure::folder_missing);

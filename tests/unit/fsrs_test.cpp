@@ -45,11 +45,8 @@ TEST(Fsrs, Retrievability) {
     struct Case {
         double elapsed, stability, recall;
     } cases[] = {
-        {0, 2.3065, 1},
-        {2.3065, 2.3065, 0.9}, // stability: the days to 90 %
-        {365, 365, 0.9},
-        {10, 2, 0.7605275627180896},
-        {100, 1, 0.4923224255829389},
+        {0, 2.3065, 1},  {2.3065, 2.3065, 0.9}, // stability: the days to 90 %
+        {365, 365, 0.9}, {10, 2, 0.7605275627180896}, {100, 1, 0.4923224255829389},
         {-5, 2.3065, 1}, // a clock turned back
     };
     for (const Case& c : cases)
@@ -69,10 +66,23 @@ TEST(Fsrs, IntervalIsTheStabilityInWholeDays) {
         double stability;
         int days;
     } cases[] = {
-        {2.3065, 2},      {8.2956, 8},     {1.2931, 1},     {0.212, 1},         {0.001, 1},
-        {1.5, 2},         {2.5, 3},        {2.4999, 2},     {3.5, 4},           {99.5, 100},
-        {36'499.4, 36'499}, {36'500, 36'500}, {36'500.6, 36'500}, {1e9, 36'500}, {0, 1},
-        {-3, 1},          {std::nan(""), 1},
+        {2.3065, 2},
+        {8.2956, 8},
+        {1.2931, 1},
+        {0.212, 1},
+        {0.001, 1},
+        {1.5, 2},
+        {2.5, 3},
+        {2.4999, 2},
+        {3.5, 4},
+        {99.5, 100},
+        {36'499.4, 36'499},
+        {36'500, 36'500},
+        {36'500.6, 36'500},
+        {1e9, 36'500},
+        {0, 1},
+        {-3, 1},
+        {std::nan(""), 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(interval_days(c.stability), c.days) << c.stability;
@@ -154,7 +164,7 @@ TEST(Fsrs, AgainAfterAgainOnOneDayStopsAtTheLeastStability) {
 }
 
 TEST(Fsrs, PropertiesOfEveryGrade) {
-    const MemoryState states[] = {{0.001, 1}, {0.1, 1},  {0.5, 3},     {2.3065, 5.3},
+    const MemoryState states[] = {{0.001, 1}, {0.1, 1},  {0.5, 3},    {2.3065, 5.3},
                                   {20, 7.5},  {400, 10}, {20'000, 2}, {36'500, 4}};
     for (const MemoryState state : states) {
         for (const int elapsed : {0, 1, 5, 30, 365, 3000}) {
@@ -181,10 +191,12 @@ TEST(Fsrs, PropertiesOfEveryGrade) {
                 EXPECT_LE(next.difficulty, previous_difficulty)
                     << where << ": a better grade, an easier card";
                 if (grade != Grade::again) {
-                    EXPECT_GE(next.stability, state.stability) << where << ": a pass never shortens it";
+                    EXPECT_GE(next.stability, state.stability)
+                        << where << ": a pass never shortens it";
                 }
                 if (elapsed >= 1 && grade == Grade::again) {
-                    EXPECT_LE(next.stability, state.stability) << where << ": a lapse never lengthens it";
+                    EXPECT_LE(next.stability, state.stability)
+                        << where << ": a lapse never lengthens it";
                 }
                 previous_stability = next.stability;
                 previous_difficulty = next.difficulty;
@@ -208,12 +220,12 @@ TEST(Fsrs, GradeOutcomes) {
          CardMemory{2.3065, 2.118103970459015, today, today + 2, 1, 0}, 2, 0, 2, 3, 4},
         {"the clock turned back: the same day, no lapse",
          CardMemory{2.3065, 2.118103970459015, today + 2, today + 5, 1, 0}, 2, 0, 2, 3, 4},
-        {"the same day at S 30,000: one day apart", CardMemory{30'000, 5, today, today, 9, 2}, 10, 2,
-         30'000, 30'001, 30'002},
+        {"the same day at S 30,000: one day apart", CardMemory{30'000, 5, today, today, 9, 2}, 10,
+         2, 30'000, 30'001, 30'002},
         {"the same day at the longest: stepped down from it",
          CardMemory{36'500, 5, today, today, 9, 2}, 10, 2, 36'498, 36'499, 36'500},
-        {"years later: at most 100 years", CardMemory{30'000, 1, today - 30'000, today - 1, 9, 0}, 10,
-         1, 36'498, 36'499, 36'500},
+        {"years later: at most 100 years", CardMemory{30'000, 1, today - 30'000, today - 1, 9, 0},
+         10, 1, 36'498, 36'499, 36'500},
     };
     for (const Case& c : cases) {
         const GradeOutcomes outcomes = grade_outcomes(c.before, today);
@@ -224,7 +236,9 @@ TEST(Fsrs, GradeOutcomes) {
             EXPECT_EQ(after.due, today + days[static_cast<int>(grade) - 1]) << where;
             EXPECT_EQ(after.last_review, today) << where;
             EXPECT_EQ(after.reviews, c.reviews) << where;
-            EXPECT_EQ(after.lapses, grade == Grade::again ? c.lapses_after_again : c.before ? c.before->lapses : 0)
+            EXPECT_EQ(after.lapses, grade == Grade::again ? c.lapses_after_again
+                                    : c.before            ? c.before->lapses
+                                                          : 0)
                 << where;
             const MemoryState expected =
                 c.before ? next_memory({c.before->stability, c.before->difficulty}, grade,
@@ -242,7 +256,8 @@ TEST(Fsrs, GradeOutcomes) {
 // earlier than its own.
 TEST(Fsrs, TheButtonsDaysAreInOrderForAnyState) {
     std::mt19937 random(20'261'215);
-    std::uniform_real_distribution<double> log_stability(std::log(min_stability), std::log(max_stability));
+    std::uniform_real_distribution<double> log_stability(std::log(min_stability),
+                                                         std::log(max_stability));
     std::uniform_real_distribution<double> difficulty(1, 10);
     std::uniform_int_distribution<int> elapsed(-2, 3000);
     const Day today = 20'802;
@@ -250,11 +265,14 @@ TEST(Fsrs, TheButtonsDaysAreInOrderForAnyState) {
         std::optional<CardMemory> card;
         if (n % 50 != 0) {
             const Day last = today - elapsed(random);
-            card = CardMemory{std::exp(log_stability(random)), difficulty(random), last, last + 1, 3, 1};
+            card = CardMemory{
+                std::exp(log_stability(random)), difficulty(random), last, last + 1, 3, 1};
         }
         const GradeOutcomes outcomes = grade_outcomes(card, today);
         const auto days = [&](Grade grade) { return after_grade(outcomes, grade).due - today; };
-        const auto own = [&](Grade grade) { return interval_days(after_grade(outcomes, grade).stability); };
+        const auto own = [&](Grade grade) {
+            return interval_days(after_grade(outcomes, grade).stability);
+        };
         const std::string where = card ? "S " + std::to_string(card->stability) + " D " +
                                              std::to_string(card->difficulty) + " last " +
                                              std::to_string(card->last_review - today)

@@ -28,7 +28,8 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs() {
         {"escaped nul is fine text but wrong shape", R"(["\u0000"])"},
         {"lone surrogate escape", R"({"notes": {"a": "\ud800"}})"},
         {"deep arrays", std::string(100000, '[') + std::string(100000, ']')},
-        {"deep objects", [] {
+        {"deep objects",
+         [] {
              std::string s;
              for (int i = 0; i < 100000; ++i)
                  s += "{\"a\":";
@@ -42,11 +43,12 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs() {
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         // Shaped like practice.json up to the point where it goes wrong.
         {"practice card key not utf-8",
-         practice_prefix + "{\"Hol\xE1\": {\"spanish_to_english\": {\"stability\": 1, \"difficulty\": 5, "
-                           "\"last_review\": \"2026-12-15\", \"due\": \"2026-12-16\", \"reviews\": 1, "
-                           "\"lapses\": 0}}}, \"log\": []}"},
-        {"practice cards nested deep", practice_prefix + std::string(100000, '[') + std::string(100000, ']') +
-                                           ", \"log\": []}"},
+         practice_prefix +
+             "{\"Hol\xE1\": {\"spanish_to_english\": {\"stability\": 1, \"difficulty\": 5, "
+             "\"last_review\": \"2026-12-15\", \"due\": \"2026-12-16\", \"reviews\": 1, "
+             "\"lapses\": 0}}}, \"log\": []}"},
+        {"practice cards nested deep",
+         practice_prefix + std::string(100000, '[') + std::string(100000, ']') + ", \"log\": []}"},
     };
 }
 

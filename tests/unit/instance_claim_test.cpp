@@ -161,8 +161,8 @@ TEST(InstanceClaim, AStartMeetingAHolderThatIsStartingOrEndingWaitsForIt) {
         TempDir dir;
         LockAttempt held = try_lock_instance(dir / "dravelo.lock");
         ASSERT_EQ(held.state, LockState::acquired) << c.name;
-        std::future<InstanceClaim> second =
-            std::async(std::launch::async, [&] { return claim_instance(dir.path, nullptr, patient); });
+        std::future<InstanceClaim> second = std::async(
+            std::launch::async, [&] { return claim_instance(dir.path, nullptr, patient); });
         // Ample time for the second start to find the lock held and nobody listening.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::optional<RaiseListener> listener;
@@ -187,8 +187,10 @@ TEST(InstanceClaim, ATooLongFolderListensInTheRuntimeFolderAndWithoutOneCannotBe
         InstanceClaim first = claim_instance(data, runtime.c_str(), impatient);
         ASSERT_EQ(first.outcome, ClaimOutcome::runs_here);
         const RaiseListener listener(std::move(first.listening), [] { return true; });
-        EXPECT_EQ(claim_instance(data, runtime.c_str(), impatient).outcome, ClaimOutcome::raised_running);
-        EXPECT_EQ(claim_instance(data, nullptr, impatient).outcome, ClaimOutcome::running_unreachable);
+        EXPECT_EQ(claim_instance(data, runtime.c_str(), impatient).outcome,
+                  ClaimOutcome::raised_running);
+        EXPECT_EQ(claim_instance(data, nullptr, impatient).outcome,
+                  ClaimOutcome::running_unreachable);
     }
     EXPECT_TRUE(std::filesystem::is_empty(runtime)) << "the socket is removed at the end";
 

@@ -15,13 +15,15 @@ std::filesystem::path folder_for_socket_length(std::size_t length) {
 }
 
 // "<runtime>/dravelo-<16 hex digits>.socket"
-bool named_in_runtime_dir(const std::filesystem::path& socket, const std::filesystem::path& runtime) {
+bool named_in_runtime_dir(const std::filesystem::path& socket,
+                          const std::filesystem::path& runtime) {
     const std::string name = socket.filename().string();
     const std::string prefix = "dravelo-", suffix = ".socket";
     if (socket.parent_path() != runtime || name.size() != prefix.size() + 16 + suffix.size() ||
         !name.starts_with(prefix) || !name.ends_with(suffix))
         return false;
-    return name.substr(prefix.size(), 16).find_first_not_of("0123456789abcdef") == std::string::npos;
+    return name.substr(prefix.size(), 16).find_first_not_of("0123456789abcdef") ==
+           std::string::npos;
 }
 
 TEST(InstancePaths, TheSocketLiesBesideTheDataWhenItFitsElseInTheRuntimeFolder) {
@@ -36,18 +38,21 @@ TEST(InstancePaths, TheSocketLiesBesideTheDataWhenItFitsElseInTheRuntimeFolder) 
         bool in_runtime_dir;
     } cases[] = {
         {"a short folder", "/home/ana/app", runtime.c_str(), "/home/ana/app/dravelo.socket", false},
-        {"the longest that fits", longest_beside, runtime.c_str(), longest_beside / "dravelo.socket", false},
+        {"the longest that fits", longest_beside, runtime.c_str(),
+         longest_beside / "dravelo.socket", false},
         {"one byte too long", too_long, runtime.c_str(), std::nullopt, true},
         {"too long, XDG_RUNTIME_DIR unset", too_long, nullptr, std::nullopt, false},
         {"too long, XDG_RUNTIME_DIR relative", too_long, "run/user/1000", std::nullopt, false},
-        {"too long, XDG_RUNTIME_DIR too long as well", too_long, too_long.c_str(), std::nullopt, false},
+        {"too long, XDG_RUNTIME_DIR too long as well", too_long, too_long.c_str(), std::nullopt,
+         false},
     };
     for (const Case& c : cases) {
         const InstancePaths paths = choose_instance_paths(c.data_dir, c.runtime_dir);
         EXPECT_EQ(paths.lock, c.data_dir / "dravelo.lock") << c.name;
         if (c.in_runtime_dir) {
             ASSERT_TRUE(paths.socket) << c.name;
-            EXPECT_TRUE(named_in_runtime_dir(*paths.socket, runtime)) << c.name << ": " << *paths.socket;
+            EXPECT_TRUE(named_in_runtime_dir(*paths.socket, runtime))
+                << c.name << ": " << *paths.socket;
         } else {
             EXPECT_EQ(paths.socket, c.beside) << c.name;
         }

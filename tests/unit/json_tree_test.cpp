@@ -10,15 +10,17 @@ namespace dravelo {
 namespace {
 
 TEST(JsonTree, RejectsWhatIsNotExactlyOneValue) {
-    const char* invalid[] = {"", "   ", "{", "{} {}", "{} x", "[1,]", "{\"a\":1,}", "nul",
-                             "{\"a\" 1}", "'a'", "[1] // comment", "\"tab\tinside\""};
+    const char* invalid[] = {
+        "",           "   ", "{",         "{} {}", "{} x",           "[1,]",
+        "{\"a\":1,}", "nul", "{\"a\" 1}", "'a'",   "[1] // comment", "\"tab\tinside\""};
     for (const char* text : invalid)
         EXPECT_FALSE(parse_json(text)) << text;
     EXPECT_TRUE(parse_json(" {\"a\": [1, 2.5, \"x\", true, null]} \n\t"));
 }
 
 TEST(JsonTree, KeepsNumbersAsWritten) {
-    const auto node = parse_json("[0, -7, 18446744073709551615, -9223372036854775808, 2.50, 1e300]");
+    const auto node =
+        parse_json("[0, -7, 18446744073709551615, -9223372036854775808, 2.50, 1e300]");
     ASSERT_TRUE(node);
     const auto& items = node->items;
     EXPECT_EQ(items[0].kind, JsonKind::integer);
@@ -98,20 +100,18 @@ TEST(JsonTreeStreaming, TheValueLimitHoldsForEachElementAndForTheTreeNotForTheir
     };
     const auto take_any = [](const JsonNode&) { return true; };
     // As many elements as the limit, each one value.
-    EXPECT_TRUE(parse_json_streaming(R"({"log": [)" + numbers(max_json_values) + "]}", "log",
-                                     take_any));
+    EXPECT_TRUE(
+        parse_json_streaming(R"({"log": [)" + numbers(max_json_values) + "]}", "log", take_any));
     // One element of n numbers is n + 1 values.
-    EXPECT_TRUE(parse_json_streaming(R"({"log": [[)" + numbers(max_json_values - 1) + "]]}",
-                                     "log", take_any));
-    EXPECT_FALSE(parse_json_streaming(R"({"log": [[)" + numbers(max_json_values) + "]]}", "log",
-                                      take_any));
+    EXPECT_TRUE(parse_json_streaming(R"({"log": [[)" + numbers(max_json_values - 1) + "]]}", "log",
+                                     take_any));
+    EXPECT_FALSE(
+        parse_json_streaming(R"({"log": [[)" + numbers(max_json_values) + "]]}", "log", take_any));
     // The tree keeps the root, "log" and "rest", and the numbers in "rest".
-    EXPECT_TRUE(parse_json_streaming(R"({"log": [1, 1], "rest": [)" + numbers(max_json_values - 3) +
-                                         "]}",
-                                     "log", take_any));
-    EXPECT_FALSE(parse_json_streaming(R"({"log": [1, 1], "rest": [)" +
-                                          numbers(max_json_values - 2) + "]}",
-                                      "log", take_any));
+    EXPECT_TRUE(parse_json_streaming(
+        R"({"log": [1, 1], "rest": [)" + numbers(max_json_values - 3) + "]}", "log", take_any));
+    EXPECT_FALSE(parse_json_streaming(
+        R"({"log": [1, 1], "rest": [)" + numbers(max_json_values - 2) + "]}", "log", take_any));
 }
 
 TEST(JsonTree, RecordFieldsFromObjectOrArray) {
@@ -120,10 +120,10 @@ TEST(JsonTree, RecordFieldsFromObjectOrArray) {
         bool accepted;
     } cases[] = {
         {R"({"a": 1, "b": 2})", true},
-        {R"({"b": 2, "extra": 0, "a": 1})", true},           // order free, unknown keys ignored
+        {R"({"b": 2, "extra": 0, "a": 1})", true},             // order free, unknown keys ignored
         {R"({"a": 1, "b": 2, "extra": 0, "extra": 1})", true}, // unknown repeats: for keys_unique
-        {R"({"a": 1})", false},                               // missing
-        {R"({"a": 1, "b": 2, "a": 3})", false},               // repeated declared key
+        {R"({"a": 1})", false},                                // missing
+        {R"({"a": 1, "b": 2, "a": 3})", false},                // repeated declared key
         {R"([1, 2])", true},
         {R"([1])", false},
         {R"([1, 2, 3])", false},
@@ -150,7 +150,7 @@ TEST(JsonTree, KeysUniqueInEveryObjectAtAnyDepth) {
         {R"({"a": 1, "a": 1})", false},
         {R"({"a": 1, "b": {"x": 1, "y": 2, "x": 3}})", false},
         {R"({"a": [1, [{"x": 1, "x": 1}]]})", false},
-        {R"([{"x": 1}, {"x": 2}])", true},      // the same key in two objects
+        {R"([{"x": 1}, {"x": 2}])", true}, // the same key in two objects
         {R"({"x": {"x": {"x": 1}}})", true},
         {R"({"b": 1, "c": 2, "a": 3, "d": 4, "e": 5, "c": 6})", false},
         {R"([[], {}, "x", null])", true},
@@ -184,7 +184,9 @@ TEST(JsonTree, KeysUniqueSparesOnlyTheExemptObjectsOwnKeys) {
 TEST(JsonWrite, EscapesOnlyWhatJsonRequires) {
     std::string out;
     append_json_string(out, "Dijo \"¿qué?\"\n\\ \t\x01\x1f\x7f ñ");
-    EXPECT_EQ(out, R"("Dijo \"¿qué?\"\n\\ \t\u0001\u001f)" "\x7f" R"( ñ")");
+    EXPECT_EQ(out, R"("Dijo \"¿qué?\"\n\\ \t\u0001\u001f)"
+                   "\x7f"
+                   R"( ñ")");
     const auto back = parse_json(out);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->text, "Dijo \"¿qué?\"\n\\ \t\x01\x1f\x7f ñ");

@@ -30,9 +30,14 @@ TEST(Labels, EveryTextInBothLanguages) {
         {&Labels::stop_button, "Stop", "Parar"},
         {&Labels::play_button, "Play", "Play"},
         {&Labels::examples_heading, "Examples", "Ejemplos"},
-        {&Labels::keys_hint, "Arrows: navigate \xC2\xB7 S: shuffle", "Flechas: navegar \xC2\xB7 S: aleatorio"},
-        {&Labels::category_heading, "Category", "Categor\xC3\xAD" "a"},
-        {&Labels::all_categories, "All categories", "Todas las categor\xC3\xAD" "as"},
+        {&Labels::keys_hint, "Arrows: navigate \xC2\xB7 S: shuffle",
+         "Flechas: navegar \xC2\xB7 S: aleatorio"},
+        {&Labels::category_heading, "Category",
+         "Categor\xC3\xAD"
+         "a"},
+        {&Labels::all_categories, "All categories",
+         "Todas las categor\xC3\xAD"
+         "as"},
         {&Labels::search_hint, "Search", "Buscar"},
         {&Labels::notes_heading, "Notes", "Notas"},
         {&Labels::notes_hint, "Write your notes about this expression...",
@@ -41,7 +46,9 @@ TEST(Labels, EveryTextInBothLanguages) {
         {&Labels::export_button, "Export notes", "Exportar notas"},
         {&Labels::export_done, "Exported {} notes to {}", "Exportadas {} notas a {}"},
         {&Labels::export_failed, "Export failed", "Error al exportar"},
-        {&Labels::no_notes, "No notes yet", "No hay notas todav\xC3\xAD" "a"},
+        {&Labels::no_notes, "No notes yet",
+         "No hay notas todav\xC3\xAD"
+         "a"},
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) * sizeof(std::string) == sizeof(Labels),
                   "every field of Labels has a row here");

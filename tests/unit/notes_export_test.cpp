@@ -28,7 +28,8 @@ Expression hola() {
 }
 
 TEST(ExportDocument, OneNoteByteExact) {
-    const auto document = build_export_document({hola()}, {{"Hola", "Use it with friends."}}, "2025-03-07");
+    const auto document =
+        build_export_document({hola()}, {{"Hola", "Use it with friends."}}, "2025-03-07");
     EXPECT_EQ(document.exported_notes, 1u);
     EXPECT_EQ(document.text, "# Dravelo \u2014 Notes\n"
                              "\n"
@@ -55,7 +56,8 @@ TEST(ExportDocument, OneNoteByteExact) {
 }
 
 TEST(ExportDocument, NothingToExportGivesFiveLines) {
-    const std::string empty = "# Dravelo \u2014 Notes\n\n*Generated: 2025-03-07*\n\n*No notes yet.*\n";
+    const std::string empty =
+        "# Dravelo \u2014 Notes\n\n*Generated: 2025-03-07*\n\n*No notes yet.*\n";
     struct Case {
         const char* name;
         std::vector<Expression> catalog;
@@ -77,16 +79,20 @@ TEST(ExportDocument, NotesAreTrimmedSplitAndInCatalogOrder) {
     Expression bare = entry("Adiós", "Goodbye", Level::B2, "Despedidas");
     bare.examples.clear();
     bare.transcription = "a'thyos";
-    const Notes notes{{"Hola", "\n\n  first\r\n\r\nsecond\rinside  \n \n"}, {"Adiós", "bye"}, {"Otro", "x"}};
+    const Notes notes{
+        {"Hola", "\n\n  first\r\n\r\nsecond\rinside  \n \n"}, {"Adiós", "bye"}, {"Otro", "x"}};
     const auto document = build_export_document({bare, hola()}, notes, "2025-03-07");
     EXPECT_EQ(document.exported_notes, 2u);
     const std::string& text = document.text;
     EXPECT_LT(text.find("## Adiós"), text.find("## Hola"));
-    EXPECT_NE(text.find("## Adiós\n\n- **Level:** B2\n- **Category:** Despedidas\n"
-                        "- **Transcription:** /a'thyos/\n- **Translation:** Goodbye\n\n**Note:**\n\n> bye\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "## Adiós\n\n- **Level:** B2\n- **Category:** Despedidas\n"
+            "- **Transcription:** /a'thyos/\n- **Translation:** Goodbye\n\n**Note:**\n\n> bye\n"),
+        std::string::npos)
         << "no examples section without examples";
-    EXPECT_NE(text.find("**Note:**\n\n> first\n> \n> second\rinside\n\n---\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("**Note:**\n\n> first\n> \n> second\rinside\n\n---\n"), std::string::npos)
+        << text;
 }
 
 TEST(ExportNotes, WritesTheDatedFileAndReportsWhatItWrote) {

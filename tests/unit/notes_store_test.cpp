@@ -13,7 +13,8 @@ using testing::write_text;
 
 TEST(NotesFormat, WrittenByteExact) {
     EXPECT_EQ(format_notes({}), "{\n  \"notes\": {}\n}");
-    const Notes notes{{"Hola", "Hello, how are you?"}, {"Buenos días", "Good morning, Mrs. García."}};
+    const Notes notes{{"Hola", "Hello, how are you?"},
+                      {"Buenos días", "Good morning, Mrs. García."}};
     // Members come in the map's order, which is byte order.
     EXPECT_EQ(format_notes(notes), R"({
   "notes": {
@@ -24,7 +25,8 @@ TEST(NotesFormat, WrittenByteExact) {
 }
 
 TEST(NotesFormat, EscapedTextReadsBackUnchanged) {
-    const Notes notes{{"Dijo \"sí\"", "línea 1\nlínea \"2\"\t\\ ¿vale?\r\n"}, {"Vacío", "  spaced  "}};
+    const Notes notes{{"Dijo \"sí\"", "línea 1\nlínea \"2\"\t\\ ¿vale?\r\n"},
+                      {"Vacío", "  spaced  "}};
     const std::string text = format_notes(notes);
     EXPECT_NE(text.find(R"("línea 1\nlínea \"2\"\t\\ ¿vale?\r\n")"), std::string::npos);
     EXPECT_EQ(parse_notes(text), notes);
@@ -45,8 +47,10 @@ TEST(NotesReader, AcceptedAndRejectedDocuments) {
          Notes{{"Hola", "second"}}},
         {"same key in an extra record", R"({"meta": {"Hola": 1}, "notes": {"Hola": "a"}})",
          Notes{{"Hola", "a"}}},
-        {"repeated extra key", R"({"version": 1, "version": 2, "notes": {"Hola": "a"}})", std::nullopt},
-        {"repeated key in an extra record", R"({"meta": {"a": 1, "a": 2}, "notes": {}})", std::nullopt},
+        {"repeated extra key", R"({"version": 1, "version": 2, "notes": {"Hola": "a"}})",
+         std::nullopt},
+        {"repeated key in an extra record", R"({"meta": {"a": 1, "a": 2}, "notes": {}})",
+         std::nullopt},
         {"null note", R"({"notes": {"Hola": null}})", std::nullopt},
         {"number note", R"({"notes": {"Hola": 1}})", std::nullopt},
         {"second notes key", R"({"notes": {}, "notes": {}})", std::nullopt},
@@ -92,7 +96,7 @@ TEST(NoteChange, StoresUntrimmedRemovesBlankAndAlwaysSaves) {
     } steps[] = {
         {"Hola", "a", {{"Hola", "a"}}},
         {"Hola", "", {}},
-        {"Adiós", " \n\t\u3000 ", {}},       // blank notes are never stored
+        {"Adiós", " \n\t\u3000 ", {}}, // blank notes are never stored
         {"Adiós", "  see you  ", {{"Adiós", "  see you  "}}},
         {"Nada", "", {{"Adiós", "  see you  "}}}, // removing a missing key still saves
     };

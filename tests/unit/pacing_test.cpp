@@ -28,7 +28,8 @@ TEST(Pacing, FullPaceWhileAnythingMoves) {
     for (const Case& c : cases) {
         EXPECT_EQ(needs_full_pace(app, c.input), c.busy) << c.name;
         const FramePlan plan = plan_next_frame(app, c.input);
-        EXPECT_DOUBLE_EQ(plan.next_frame_time, c.busy ? c.input.frame_time + 1.0 / 60 : never) << c.name;
+        EXPECT_DOUBLE_EQ(plan.next_frame_time, c.busy ? c.input.frame_time + 1.0 / 60 : never)
+            << c.name;
         EXPECT_EQ(plan.wake_on_input, !c.busy) << c.name;
     }
 

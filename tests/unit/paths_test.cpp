@@ -41,8 +41,8 @@ TEST(BaseDir, BesideAWritableExecutableElseInTheUsersDataFolder) {
 TEST(BaseDir, AnInstalledProgramsFolderIsKnownByItsDesktopEntry) {
     TempDir dir;
     const std::string entry = std::string(DRAVELO_APP_ID) + ".desktop";
-    for (const char* folder : {"usr/bin", "usr/share/applications", "copy/bin", "other/bin",
-                               "other/share/applications"})
+    for (const char* folder :
+         {"usr/bin", "usr/share/applications", "copy/bin", "other/bin", "other/share/applications"})
         std::filesystem::create_directories(dir / folder);
     testing::write_text(dir / "usr/share/applications" / entry, "");
     testing::write_text(dir / "other/share/applications/another.desktop", "");
@@ -51,9 +51,9 @@ TEST(BaseDir, AnInstalledProgramsFolderIsKnownByItsDesktopEntry) {
         bool installed;
     } cases[] = {
         {"usr/bin", true},
-        {"copy/bin", false},   // a bin folder of the user's own
-        {"other/bin", false},  // someone else's installation
-        {"usr", false},        // not its bin folder
+        {"copy/bin", false},  // a bin folder of the user's own
+        {"other/bin", false}, // someone else's installation
+        {"usr", false},       // not its bin folder
     };
     for (const auto& c : cases)
         EXPECT_EQ(is_installed_program_dir(dir / c.folder), c.installed) << c.folder;
@@ -83,7 +83,8 @@ TEST(BaseDir, AnExistingDataFolderAndItsFilesAreMadePrivate) {
     const std::filesystem::path data = dir / "dravelo";
     std::filesystem::create_directory(data);
     ::chmod(data.c_str(), 0755);
-    for (const char* name : {"comments.json", "settings.json", "practice.json", "speech.json", "mine.txt"}) {
+    for (const char* name :
+         {"comments.json", "settings.json", "practice.json", "speech.json", "mine.txt"}) {
         testing::write_text(data / name, "{}");
         ::chmod((data / name).c_str(), 0644);
     }

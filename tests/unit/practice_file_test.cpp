@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "json/json_tree.h"
 #include "practice/calendar_day.h"
 #include "practice/practice_file.h"
 #include "support/temp_dir.h"
+#include "json/json_tree.h"
 
 namespace dravelo {
 namespace {
@@ -105,8 +105,10 @@ TEST(PracticeFormat, BothDirectionsAndTheLogAreOneLineEach) {
     PracticeRecord record = valid_record();
     record.new_per_day = 0;
     record.direction = Direction::english_to_spanish;
-    record.cards["Adiós"].english_to_spanish = CardMemory{1, 10, day("2026-12-16"), day("2026-12-16"), 3, 3};
-    record.log.push_back({day("2026-12-16"), "Adiós", Direction::english_to_spanish, Grade::again, 1});
+    record.cards["Adiós"].english_to_spanish =
+        CardMemory{1, 10, day("2026-12-16"), day("2026-12-16"), 3, 3};
+    record.log.push_back(
+        {day("2026-12-16"), "Adiós", Direction::english_to_spanish, Grade::again, 1});
     EXPECT_EQ(format_practice(record), R"({
   "version": 1,
   "new_per_day": 0,
@@ -148,15 +150,18 @@ TEST(PracticeFormat, OddNumbersAndKeysReadBackExactlyAndRewriteByteIdentical) {
         CardMemory{12, 4, day("2020-06-01"), day("2020-06-13"), 4, 1};
     record.log = {
         {day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::again, 0},
-        {day("2026-12-15"), "Dijo \"sí\"\n\t\\ \x01 \x7f", Direction::english_to_spanish, Grade::hard, 0},
-        {day("2026-12-16"), "¿Qué tal? 日本語 🙂", Direction::spanish_to_english, Grade::easy, 1'000'000'000},
+        {day("2026-12-15"), "Dijo \"sí\"\n\t\\ \x01 \x7f", Direction::english_to_spanish,
+         Grade::hard, 0},
+        {day("2026-12-16"), "¿Qué tal? 日本語 🙂", Direction::spanish_to_english,
+         Grade::easy, 1'000'000'000},
         {day("2026-12-16"), "", Direction::english_to_spanish, Grade::good, 1},
     };
     const std::string text = format_practice(record);
     for (const std::string_view piece :
          {R"("stability": 0.1,)", R"("stability": 1e-300,)", R"("stability": 36500.123456789,)",
           R"("stability": 5e-324,)", R"("stability": 18446744073709551616,)",
-          R"("difficulty": 1.0000000000000002,)", R"("last_review": "0000-01-01", "due": "9999-12-31")",
+          R"("difficulty": 1.0000000000000002,)",
+          R"("last_review": "0000-01-01", "due": "9999-12-31")",
           "\"Dijo \\\"sí\\\"\\n\\t\\\\ \\u0001 \x7f\": {", "\"¿Qué tal? 日本語 🙂\": {",
           R"("spanish": "", )"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
@@ -209,13 +214,14 @@ TEST(PracticeReader, AcceptsEveryValidForm) {
         PracticeRecord expected;
     } cases[] = {
         {"the valid file", std::string(valid_file), base},
-        {"keys of a later version at the top", valid_with(R"("version": 1,)", R"("version": 1, "goal": {"a": [1]},)"),
-         base},
-        {"keys of a later version in a card", valid_with(R"("Hola": {)", R"("Hola": {"starred": true,)"), base},
-        {"keys of a later version in a card's memory", valid_with(R"("reviews": 2,)", R"("reviews": 2, "state": "review",)"),
-         base},
-        {"keys of a later version in a log entry", valid_with(R"("grade": 3,)", R"("grade": 3, "seconds": 4.5,)"),
-         base},
+        {"keys of a later version at the top",
+         valid_with(R"("version": 1,)", R"("version": 1, "goal": {"a": [1]},)"), base},
+        {"keys of a later version in a card",
+         valid_with(R"("Hola": {)", R"("Hola": {"starred": true,)"), base},
+        {"keys of a later version in a card's memory",
+         valid_with(R"("reviews": 2,)", R"("reviews": 2, "state": "review",)"), base},
+        {"keys of a later version in a log entry",
+         valid_with(R"("grade": 3,)", R"("grade": 3, "seconds": 4.5,)"), base},
         {"members in any order", R"({"log": [], "cards": {}, "direction": "english_to_spanish",
                                      "new_per_day": 3, "version": 1})",
          with([](PracticeRecord& r) {
@@ -233,24 +239,31 @@ TEST(PracticeReader, AcceptsEveryValidForm) {
         {"difficulty at its most", valid_with("5.31", "10"),
          with([](PracticeRecord& r) { r.cards["Hola"].spanish_to_english->difficulty = 10; })},
         {"due on the day of the review", valid_with("2026-12-18", "2026-12-15"),
-         with([](PracticeRecord& r) { r.cards["Hola"].spanish_to_english->due = day("2026-12-15"); })},
+         with([](PracticeRecord& r) {
+             r.cards["Hola"].spanish_to_english->due = day("2026-12-15");
+         })},
         {"every review a lapse", valid_with(R"("lapses": 1)", R"("lapses": 2)"),
          with([](PracticeRecord& r) { r.cards["Hola"].spanish_to_english->lapses = 2; })},
         {"the most reviews", valid_with(R"("reviews": 2)", R"("reviews": 1000000000)"),
-         with([](PracticeRecord& r) { r.cards["Hola"].spanish_to_english->reviews = 1'000'000'000; })},
-        {"the most elapsed days", valid_with(R"("elapsed_days": 0)", R"("elapsed_days": 1000000000)"),
+         with([](PracticeRecord& r) {
+             r.cards["Hola"].spanish_to_english->reviews = 1'000'000'000;
+         })},
+        {"the most elapsed days",
+         valid_with(R"("elapsed_days": 0)", R"("elapsed_days": 1000000000)"),
          with([](PracticeRecord& r) { r.log[0].elapsed_days = 1'000'000'000; })},
         {"no new cards a day", valid_with(R"("new_per_day": 10)", R"("new_per_day": 0)"),
          with([](PracticeRecord& r) { r.new_per_day = 0; })},
         {"the most new cards a day", valid_with(R"("new_per_day": 10)", R"("new_per_day": 50)"),
          with([](PracticeRecord& r) { r.new_per_day = 50; })},
         {"a card graded English to Spanish only",
-         valid_with(R"("spanish_to_english": {"stability": 3.1262, "difficulty": 5.31, "last_review": "2026-12-15", "due": "2026-12-18", "reviews": 2, "lapses": 1},)",
-                    ""),
+         valid_with(
+             R"("spanish_to_english": {"stability": 3.1262, "difficulty": 5.31, "last_review": "2026-12-15", "due": "2026-12-18", "reviews": 2, "lapses": 1},)",
+             ""),
          with([](PracticeRecord& r) { r.cards["Hola"].spanish_to_english.reset(); })},
         {"every grade", valid_with(R"("grade": 3)", R"("grade": 4)"),
          with([](PracticeRecord& r) { r.log[0].grade = Grade::easy; })},
-        {"a log entry of a card not stored", valid_with(R"("spanish": "Hola")", R"("spanish": "Nunca")"),
+        {"a log entry of a card not stored",
+         valid_with(R"("spanish": "Hola")", R"("spanish": "Nunca")"),
          with([](PracticeRecord& r) { r.log[0].spanish = "Nunca"; })},
         {"negative zero", valid_with(R"("elapsed_days": 0)", R"("elapsed_days": -0)"), base},
     };
@@ -285,23 +298,30 @@ TEST(PracticeReader, AnyFaultRejectsTheWholeFile) {
         // new_per_day
         {"51 new cards a day", valid_with(R"("new_per_day": 10)", R"("new_per_day": 51)")},
         {"negative new cards a day", valid_with(R"("new_per_day": 10)", R"("new_per_day": -1)")},
-        {"fractional new cards a day", valid_with(R"("new_per_day": 10)", R"("new_per_day": 10.5)")},
-        {"new cards a day with an exponent", valid_with(R"("new_per_day": 10)", R"("new_per_day": 1e1)")},
+        {"fractional new cards a day",
+         valid_with(R"("new_per_day": 10)", R"("new_per_day": 10.5)")},
+        {"new cards a day with an exponent",
+         valid_with(R"("new_per_day": 10)", R"("new_per_day": 1e1)")},
         {"new cards a day as text", valid_with(R"("new_per_day": 10)", R"("new_per_day": "10")")},
         {"new cards a day missing", valid_with("\n  \"new_per_day\": 10,", "")},
         // direction
-        {"unknown direction", valid_with(R"("direction": "spanish_to_english")", R"("direction": "both")")},
-        {"direction in other case",
-         valid_with(R"("direction": "spanish_to_english")", R"("direction": "Spanish_to_English")")},
-        {"direction null", valid_with(R"("direction": "spanish_to_english")", R"("direction": null)")},
+        {"unknown direction",
+         valid_with(R"("direction": "spanish_to_english")", R"("direction": "both")")},
+        {"direction in other case", valid_with(R"("direction": "spanish_to_english")",
+                                               R"("direction": "Spanish_to_English")")},
+        {"direction null",
+         valid_with(R"("direction": "spanish_to_english")", R"("direction": null)")},
         {"direction missing", valid_with("\n  \"direction\": \"spanish_to_english\",", "")},
         // cards
-        {"cards missing", R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "log": []})"},
-        {"cards an array", R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "cards": [], "log": []})"},
+        {"cards missing",
+         R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "log": []})"},
+        {"cards an array",
+         R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "cards": [], "log": []})"},
         {"card an array", valid_with(R"("Hola": {)", R"("Hola": [], "Adiós": {)")},
         {"card null", valid_with(R"("Hola": {)", R"("Hola": null, "Adiós": {)")},
         {"card with neither direction", valid_with(R"("Hola": {)", R"("Adiós": {}, "Hola": {)")},
-        {"card with only unknown keys", valid_with(R"("Hola": {)", R"("Adiós": {"both": )" + s2e_memory + "}, \"Hola\": {")},
+        {"card with only unknown keys",
+         valid_with(R"("Hola": {)", R"("Adiós": {"both": )" + s2e_memory + "}, \"Hola\": {")},
         {"memory an array of the values",
          valid_with(s2e_memory, R"([3.1262, 5.31, "2026-12-15", "2026-12-18", 2, 1])")},
         {"memory null", valid_with(s2e_memory, "null")},
@@ -321,20 +341,31 @@ TEST(PracticeReader, AnyFaultRejectsTheWholeFile) {
         {"difficulty negative", valid_with("5.31", "-5.31")},
         {"difficulty missing", valid_with(R"("difficulty": 5.31, )", "")},
         // dates
-        {"30 February", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-02-30")")},
-        {"29 February of a common year", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2025-02-29")")},
-        {"month 13", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-13-01")")},
+        {"30 February",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-02-30")")},
+        {"29 February of a common year",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2025-02-29")")},
+        {"month 13",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-13-01")")},
         {"month 0", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-00-10")")},
         {"day 0", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-12-00")")},
-        {"one-digit month", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-1-15")")},
-        {"date with a time", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-12-15T00:00")")},
-        {"date of another form", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "15/12/2026")")},
-        {"date with spaces", valid_with(R"("last_review": "2026-12-15")", R"("last_review": " 2026-12-15")")},
-        {"five-digit year", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "12026-12-15")")},
-        {"negative year", valid_with(R"("last_review": "2026-12-15")", R"("last_review": "-026-12-15")")},
-        {"date as a number", valid_with(R"("last_review": "2026-12-15")", R"("last_review": 20261215)")},
+        {"one-digit month",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-1-15")")},
+        {"date with a time",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "2026-12-15T00:00")")},
+        {"date of another form",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "15/12/2026")")},
+        {"date with spaces",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": " 2026-12-15")")},
+        {"five-digit year",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "12026-12-15")")},
+        {"negative year",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": "-026-12-15")")},
+        {"date as a number",
+         valid_with(R"("last_review": "2026-12-15")", R"("last_review": 20261215)")},
         {"empty date", valid_with(R"("due": "2026-12-18")", R"("due": "")")},
-        {"due before the last review", valid_with(R"("due": "2026-12-18")", R"("due": "2026-12-14")")},
+        {"due before the last review",
+         valid_with(R"("due": "2026-12-18")", R"("due": "2026-12-14")")},
         {"last review missing", valid_with(R"("last_review": "2026-12-15", )", "")},
         {"due missing", valid_with(R"("due": "2026-12-18", )", "")},
         // reviews and lapses
@@ -344,18 +375,21 @@ TEST(PracticeReader, AnyFaultRejectsTheWholeFile) {
         {"reviews written as a fraction", valid_with(R"("reviews": 2)", R"("reviews": 2.0)")},
         {"reviews past the bound", valid_with(R"("reviews": 2)", R"("reviews": 1000000001)")},
         {"reviews past an int", valid_with(R"("reviews": 2)", R"("reviews": 2147483648)")},
-        {"reviews past 64 bits", valid_with(R"("reviews": 2)", R"("reviews": 99999999999999999999999)")},
+        {"reviews past 64 bits",
+         valid_with(R"("reviews": 2)", R"("reviews": 99999999999999999999999)")},
         {"reviews missing", valid_with(R"("reviews": 2, )", "")},
         {"more lapses than reviews", valid_with(R"("lapses": 1)", R"("lapses": 3)")},
         {"negative lapses", valid_with(R"("lapses": 1)", R"("lapses": -1)")},
         // 2^32 + 1, which a reader cutting it to 32 bits would take for 1.
-        {"lapses past an int", valid_with(R"("reviews": 2, "lapses": 1)", R"("reviews": 2, "lapses": 4294967297)")},
+        {"lapses past an int",
+         valid_with(R"("reviews": 2, "lapses": 1)", R"("reviews": 2, "lapses": 4294967297)")},
         {"lapses missing", valid_with(R"(, "lapses": 1)", "")},
         // log
         {"log missing", valid_with(",\n  \"log\": [\n    " + log_entry + "\n  ]", "")},
         {"log an object", valid_with("\"log\": [\n    " + log_entry + "\n  ]", R"("log": {})")},
         {"log entry a number", valid_with(log_entry, "1")},
-        {"log entry an array of the values", valid_with(log_entry, R"(["2026-12-15", "Hola", "spanish_to_english", 3, 0])")},
+        {"log entry an array of the values",
+         valid_with(log_entry, R"(["2026-12-15", "Hola", "spanish_to_english", 3, 0])")},
         {"grade 5", valid_with(R"("grade": 3)", R"("grade": 5)")},
         {"grade 0", valid_with(R"("grade": 3)", R"("grade": 0)")},
         {"grade written as a fraction", valid_with(R"("grade": 3)", R"("grade": 3.0)")},
@@ -363,22 +397,31 @@ TEST(PracticeReader, AnyFaultRejectsTheWholeFile) {
         {"grade missing", valid_with(R"("grade": 3, )", "")},
         {"negative elapsed days", valid_with(R"("elapsed_days": 0)", R"("elapsed_days": -1)")},
         {"fractional elapsed days", valid_with(R"("elapsed_days": 0)", R"("elapsed_days": 0.5)")},
-        {"elapsed days past the bound", valid_with(R"("elapsed_days": 0)", R"("elapsed_days": 1000000001)")},
+        {"elapsed days past the bound",
+         valid_with(R"("elapsed_days": 0)", R"("elapsed_days": 1000000001)")},
         {"elapsed days missing", valid_with(R"(, "elapsed_days": 0)", "")},
         {"log date bad", valid_with(R"("date": "2026-12-15")", R"("date": "2026-12-32")")},
         {"log date missing", valid_with(R"("date": "2026-12-15", )", "")},
         {"log Spanish text a number", valid_with(R"("spanish": "Hola")", R"("spanish": 1)")},
         {"log Spanish text null", valid_with(R"("spanish": "Hola")", R"("spanish": null)")},
         {"log Spanish text missing", valid_with(R"("spanish": "Hola", )", "")},
-        {"log direction wrong", valid_with(R"("direction": "spanish_to_english", "grade")", R"("direction": "spanish", "grade")")},
-        {"log direction missing", valid_with(R"("direction": "spanish_to_english", "grade")", R"("grade")")},
+        {"log direction wrong", valid_with(R"("direction": "spanish_to_english", "grade")",
+                                           R"("direction": "spanish", "grade")")},
+        {"log direction missing",
+         valid_with(R"("direction": "spanish_to_english", "grade")", R"("grade")")},
         // keys written twice, read or not
-        {"repeated top-level key", valid_with(R"("version": 1,)", R"("version": 1, "version": 1,)")},
-        {"repeated unknown top-level key", valid_with(R"("version": 1,)", R"("version": 1, "x": 1, "x": 1,)")},
-        {"repeated key in an unknown record", valid_with(R"("version": 1,)", R"("version": 1, "x": [{"a": 1, "a": 1}],)")},
-        {"repeated card", valid_with(R"("Hola": {)", R"("Hola": {"spanish_to_english": )" + s2e_memory + "}, \"Hola\": {")},
-        {"repeated direction in a card", valid_with(R"("english_to_spanish": )", R"("spanish_to_english": )")},
-        {"repeated unknown key in a card", valid_with(R"("Hola": {)", R"("Hola": {"x": 1, "x": 1,)")},
+        {"repeated top-level key",
+         valid_with(R"("version": 1,)", R"("version": 1, "version": 1,)")},
+        {"repeated unknown top-level key",
+         valid_with(R"("version": 1,)", R"("version": 1, "x": 1, "x": 1,)")},
+        {"repeated key in an unknown record",
+         valid_with(R"("version": 1,)", R"("version": 1, "x": [{"a": 1, "a": 1}],)")},
+        {"repeated card", valid_with(R"("Hola": {)", R"("Hola": {"spanish_to_english": )" +
+                                                         s2e_memory + "}, \"Hola\": {")},
+        {"repeated direction in a card",
+         valid_with(R"("english_to_spanish": )", R"("spanish_to_english": )")},
+        {"repeated unknown key in a card",
+         valid_with(R"("Hola": {)", R"("Hola": {"x": 1, "x": 1,)")},
         {"repeated memory field", valid_with(R"("reviews": 2,)", R"("reviews": 2, "reviews": 2,)")},
         {"repeated log field", valid_with(R"("grade": 3,)", R"("grade": 3, "grade": 3,)")},
     };
@@ -394,9 +437,10 @@ TEST(PracticeReader, ALogOfDecadesReadsBackWhole) {
     const std::size_t grades = 30 * 365 * 20;
     ASSERT_GT(grades * 6, max_json_values);
     for (std::size_t i = 0; i < grades; ++i)
-        record.log.push_back({first + static_cast<Day>(i / 20), i % 7 == 0 ? "Adiós" : "Hola",
-                              i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
-                              static_cast<Grade>(1 + i % 4), static_cast<int>(i % 9)});
+        record.log.push_back(
+            {first + static_cast<Day>(i / 20), i % 7 == 0 ? "Adiós" : "Hola",
+             i % 2 == 0 ? Direction::spanish_to_english : Direction::english_to_spanish,
+             static_cast<Grade>(1 + i % 4), static_cast<int>(i % 9)});
     std::string text = format_practice(record);
     const auto read = parse_practice(text);
     ASSERT_TRUE(read);
@@ -410,7 +454,8 @@ TEST(PracticeReader, ALogOfDecadesReadsBackWhole) {
 TEST(PracticeReader, AMisspelledDirectionIsAnUnknownKeyAndTheCardNeedsAnother) {
     // A card's direction names are its only keys that matter; a misspelled one is a
     // key of some other version, ignored like any other.
-    const auto one_left = parse_practice(valid_with(R"("english_to_spanish": {)", R"("english_to_Spanish": {)"));
+    const auto one_left =
+        parse_practice(valid_with(R"("english_to_spanish": {)", R"("english_to_Spanish": {)"));
     ASSERT_TRUE(one_left);
     EXPECT_FALSE(one_left->cards.at("Hola").english_to_spanish);
     EXPECT_TRUE(one_left->cards.at("Hola").spanish_to_english);
@@ -437,7 +482,8 @@ TEST(PracticeFile, ReadingMarksAnUnusableFileAndLeavesItAsItIs) {
     } cases[] = {
         {"valid", std::string(valid_file), valid_record()},
         {"invalid", valid_with(R"("grade": 3)", R"("grade": 5)"), std::nullopt},
-        {"not utf-8", valid_with(R"("spanish": "Hola")", "\"spanish\": \"Hola\xC3\""), std::nullopt},
+        {"not utf-8", valid_with(R"("spanish": "Hola")", "\"spanish\": \"Hola\xC3\""),
+         std::nullopt},
         {"truncated", std::string(valid_file.substr(0, valid_file.size() / 2)), std::nullopt},
         {"empty", "", std::nullopt},
     };
@@ -446,7 +492,8 @@ TEST(PracticeFile, ReadingMarksAnUnusableFileAndLeavesItAsItIs) {
         DataFile file{dir / "practice.json", false};
         EXPECT_EQ(read_practice(file), c.expected.value_or(PracticeRecord{})) << c.name;
         EXPECT_EQ(file.set_aside_before_write, !c.expected) << c.name;
-        EXPECT_EQ(read_text(dir / "practice.json"), c.content) << c.name << ": untouched by reading";
+        EXPECT_EQ(read_text(dir / "practice.json"), c.content)
+            << c.name << ": untouched by reading";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << c.name;
     }
 }
@@ -459,15 +506,18 @@ TEST(PracticeFile, FirstSaveKeepsADamagedFileAsideAndWritesTheNewOne) {
     PracticeRecord record = read_practice(file);
     EXPECT_EQ(record, PracticeRecord{});
 
-    record.cards["Hola"].spanish_to_english = CardMemory{3.1262, 5.31, day("2026-12-15"), day("2026-12-18"), 1, 0};
-    record.log.push_back({day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::good, 0});
+    record.cards["Hola"].spanish_to_english =
+        CardMemory{3.1262, 5.31, day("2026-12-15"), day("2026-12-18"), 1, 0};
+    record.log.push_back(
+        {day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::good, 0});
     ASSERT_TRUE(save_practice(record, file).written());
     EXPECT_EQ(read_text(dir / "practice.json"), known_file);
     EXPECT_EQ(set_aside_copies(dir.path, "practice.json"), std::vector<std::string>{damaged});
     EXPECT_FALSE(file.set_aside_before_write);
 
     // Later saves replace the file and keep nothing more.
-    record.log.push_back({day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::again, 0});
+    record.log.push_back(
+        {day("2026-12-15"), "Hola", Direction::spanish_to_english, Grade::again, 0});
     ASSERT_TRUE(save_practice(record, file).written());
     EXPECT_EQ(read_text(dir / "practice.json"), format_practice(record));
     EXPECT_EQ(set_aside_copies(dir.path, "practice.json").size(), 1u);

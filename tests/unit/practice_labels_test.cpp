@@ -27,7 +27,8 @@ TEST(PracticeLabels, WhatWasLearnedBeforeAnyReview) {
         {spanish, 0, 0, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(learned_text(c.language, c.today, c.learned), c.text) << c.today << " " << c.learned;
+        EXPECT_EQ(learned_text(c.language, c.today, c.learned), c.text)
+            << c.today << " " << c.learned;
 }
 
 TEST(PracticeLabels, AgainPromisesNoTimeOnlyThatTheCardComesBack) {

@@ -44,10 +44,16 @@ TEST(ApplyFilter, CombinesLevelsCategoryAndSearch) {
         std::string search;
         Texts expected;
     } cases[] = {
-        {"everything", {Level::A1, Level::A2, Level::B1, Level::B2}, {}, "",
+        {"everything",
+         {Level::A1, Level::A2, Level::B1, Level::B2},
+         {},
+         "",
          {"Hola", "¡Hola a todos!", "Mañana", "Hasta mañana", "La estación", "Gracias"}},
         {"no levels", {}, {}, "hola", {}},
-        {"levels in any order with repeats", {Level::B2, Level::A1, Level::B2}, {}, "",
+        {"levels in any order with repeats",
+         {Level::B2, Level::A1, Level::B2},
+         {},
+         "",
          {"Hola", "Mañana", "La estación", "Gracias"}},
         {"category", {Level::A1, Level::A2}, "Saludos", "", {"Hola", "¡Hola a todos!"}},
         {"category is exact", {Level::A1}, "saludos", "", {}},
@@ -129,8 +135,8 @@ TEST(Navigation, WrapsAtBothEndsAndIgnoresAnEmptySelection) {
     struct Step {
         void (*move)(DraveloApp&);
         std::size_t expected;
-    } steps[] = {{previous_card, 5}, {next_card, 0}, {next_card, 1}, {previous_card, 0},
-                 {previous_card, 5}, {previous_card, 4}};
+    } steps[] = {{previous_card, 5}, {next_card, 0},     {next_card, 1},
+                 {previous_card, 0}, {previous_card, 5}, {previous_card, 4}};
     for (const Step& step : steps) {
         step.move(app);
         EXPECT_EQ(app.settings.index, step.expected);

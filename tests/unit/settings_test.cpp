@@ -50,8 +50,8 @@ TEST(SettingsFormat, DefaultsAreWrittenByteExact) {
 }
 
 TEST(SettingsFormat, EveryValueRoundTrips) {
-    const Settings settings{UILanguage::Spanish, false, true, {Level::B2, Level::A1, Level::B2},
-                            true, 7.5f, 586};
+    const Settings settings{
+        UILanguage::Spanish, false, true, {Level::B2, Level::A1, Level::B2}, true, 7.5f, 586};
     const std::string text = format_settings(settings);
     EXPECT_EQ(text, R"({
   "ui_language": "Spanish",
@@ -73,13 +73,19 @@ TEST(SettingsFormat, IntervalIsTheShortestDecimalThatReadsBack) {
     struct Case {
         float value;
         const char* written;
-    } cases[] = {{10, "10.0"}, {5, "5.0"}, {60, "60.0"}, {7.5f, "7.5"}, {0.1f, "0.1"},
-                 {12.3456f, "12.3456"}, {1e10f, "10000000000.0"}};
+    } cases[] = {{10, "10.0"},
+                 {5, "5.0"},
+                 {60, "60.0"},
+                 {7.5f, "7.5"},
+                 {0.1f, "0.1"},
+                 {12.3456f, "12.3456"},
+                 {1e10f, "10000000000.0"}};
     for (const Case& c : cases) {
         Settings settings;
         settings.auto_scroll_interval = c.value;
         const std::string text = format_settings(settings);
-        EXPECT_NE(text.find(std::string("\"auto_scroll_interval\": ") + c.written + ","), std::string::npos)
+        EXPECT_NE(text.find(std::string("\"auto_scroll_interval\": ") + c.written + ","),
+                  std::string::npos)
             << c.written;
         EXPECT_EQ(parse_settings(text)->auto_scroll_interval, c.value) << c.written;
     }
@@ -96,23 +102,31 @@ TEST(SettingsReader, AcceptsEveryValidForm) {
     } cases[] = {
         {"integer interval", with_value("auto_scroll_interval", "10"), Settings{}},
         {"interval below range is kept for the factory to limit",
-         with_value("auto_scroll_interval", "3"), {.auto_scroll_interval = 3}},
-        {"exponent interval", with_value("auto_scroll_interval", "2.5e1"), {.auto_scroll_interval = 25}},
-        {"interval rounded to float", with_value("auto_scroll_interval", "0.1000000000000000055511"),
+         with_value("auto_scroll_interval", "3"),
+         {.auto_scroll_interval = 3}},
+        {"exponent interval",
+         with_value("auto_scroll_interval", "2.5e1"),
+         {.auto_scroll_interval = 25}},
+        {"interval rounded to float",
+         with_value("auto_scroll_interval", "0.1000000000000000055511"),
          {.auto_scroll_interval = 0.1f}},
-        {"interval beyond float range", with_value("auto_scroll_interval", "3.5e38"),
+        {"interval beyond float range",
+         with_value("auto_scroll_interval", "3.5e38"),
          {.auto_scroll_interval = std::numeric_limits<float>::infinity()}},
         {"empty levels", with_value("active_levels", "[]"), {.active_levels = {}}},
-        {"repeated levels", with_value("active_levels", R"(["B1", "B1"])"),
+        {"repeated levels",
+         with_value("active_levels", R"(["B1", "B1"])"),
          {.active_levels = {Level::B1, Level::B1}}},
-        {"large index", with_value("index", "18446744073709551615"),
+        {"large index",
+         with_value("index", "18446744073709551615"),
          {.index = 18446744073709551615u}},
         {"extra key", R"({"theme": "dark", )" + std::string(default_file).substr(1), Settings{}},
         {"same key in two records of an extra key",
          R"({"themes": [{"name": "dark"}, {"name": "light"}], )" +
              std::string(default_file).substr(1),
          Settings{}},
-        {"array form", R"(["Spanish", false, false, ["A2"], true, 30, 4])",
+        {"array form",
+         R"(["Spanish", false, false, ["A2"], true, 30, 4])",
          {UILanguage::Spanish, false, false, {Level::A2}, true, 30, 4}},
     };
     for (const Case& c : cases) {
@@ -176,7 +190,8 @@ TEST(SettingsReader, FileFallsBackToDefaultsAndKeepsUnusableFiles) {
             write_text(dir / "settings.json", *c.content);
         DataFile file{dir / "settings.json", false};
         const Settings settings = read_settings(file);
-        EXPECT_EQ(settings.ui_language == UILanguage::Spanish, std::string(c.name) == "valid") << c.name;
+        EXPECT_EQ(settings.ui_language == UILanguage::Spanish, std::string(c.name) == "valid")
+            << c.name;
         EXPECT_EQ(file.set_aside_before_write, c.set_aside) << c.name;
     }
     DataFile nowhere;
@@ -186,7 +201,12 @@ TEST(SettingsReader, FileFallsBackToDefaultsAndKeepsUnusableFiles) {
 TEST(SettingsReader, IntervalLimits) {
     struct Case {
         float saved, used;
-    } cases[] = {{2, 5}, {5, 5}, {7.5f, 7.5f}, {60, 60}, {90, 60}, {-1, 5},
+    } cases[] = {{2, 5},
+                 {5, 5},
+                 {7.5f, 7.5f},
+                 {60, 60},
+                 {90, 60},
+                 {-1, 5},
                  {std::numeric_limits<float>::infinity(), 60}};
     for (const Case& c : cases)
         EXPECT_EQ(limit_interval(c.saved), c.used) << c.saved;

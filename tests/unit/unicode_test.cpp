@@ -14,9 +14,10 @@ TEST(Unicode, TrimRemovesUnicodeWhiteSpaceOnly) {
         {"   ", ""},
         {"  Hola  ", "Hola"},
         {"\t\n\r\v\fHola\n", "Hola"},
-        {"\u00A0\u2003Hola\u3000\u2028\u2029\u0085", "Hola"}, // no-break, em, ideographic, separators, NEL
-        {"Hola  mundo", "Hola  mundo"},                        // inner white space stays
-        {"\u200BHola", "\u200BHola"},                          // zero-width space is not white space
+        {"\u00A0\u2003Hola\u3000\u2028\u2029\u0085",
+         "Hola"},                       // no-break, em, ideographic, separators, NEL
+        {"Hola  mundo", "Hola  mundo"}, // inner white space stays
+        {"\u200BHola", "\u200BHola"},   // zero-width space is not white space
         {" ¡Hola! ", "¡Hola!"},
     };
     for (const Case& c : cases)
@@ -33,7 +34,10 @@ TEST(Unicode, LowerCaseMapsEveryCharacter) {
         {"ΣΟΦΙΑ Я", "σοφια я"},
         {"İ", "i\u0307"}, // the one mapping to two characters
         {"ya minúsculas 123 ¿?", "ya minúsculas 123 ¿?"},
-        {"bad\xFF" "BYTE", "bad\xFF" "byte"}, // invalid bytes pass through
+        {"bad\xFF"
+         "BYTE",
+         "bad\xFF"
+         "byte"}, // invalid bytes pass through
     };
     for (const Case& c : cases)
         EXPECT_EQ(to_lower(c.input), c.expected) << "input: " << c.input;
@@ -50,7 +54,10 @@ TEST(Unicode, MarksAreTakenOffTheirLetters) {
         {"ça façade", "ca facade"},
         {"plain text 123", "plain text 123"},
         {"😀 ok", "😀 ok"},
-        {"bad\xFF" "byté", "bad\xFF" "byte"}, // invalid bytes pass through
+        {"bad\xFF"
+         "byté",
+         "bad\xFF"
+         "byte"}, // invalid bytes pass through
     };
     for (const Case& c : cases)
         EXPECT_EQ(without_marks(c.input), c.expected) << "input: " << c.input;

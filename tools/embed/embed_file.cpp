@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string symbol = argv[3];
 
-    std::string out = "// Generated from " + std::string(argv[1]) + "; do not edit.\n"
+    std::string out = "// Generated from " + std::string(argv[1]) +
+                      "; do not edit.\n"
                       "#include <string_view>\n"
                       "namespace dravelo::assets {\n"
-                      "static const char " + symbol + "_bytes[] =\n\"";
+                      "static const char " +
+                      symbol + "_bytes[] =\n\"";
     std::size_t line_length = 0;
     for (unsigned char c : bytes) {
         char escaped[8];
