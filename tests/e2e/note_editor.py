@@ -48,6 +48,5 @@ def focus_note_editor(run):
     box = wait_for(scrolled_to_editor, STEP_TIMEOUT, 0.2)
     if box is None:
         return None
-    run.xdotool("mousemove", "--window", run.window_id, str(PROBE_X), str((box[1] + box[3]) // 2))
-    run.xdotool("click", "1")
+    run.click_at(PROBE_X, (box[1] + box[3]) // 2)
     return box

@@ -106,8 +106,7 @@ class Pointer(unittest.TestCase):
             with self.subTest(scale=scale), doubled_session(
                     env={"DRAVELO_SCALE": str(scale)}) as run:
                 x, y = (scale * n for n in NEXT_BUTTON)
-                run.xdotool("mousemove", "--window", run.window_id, str(x), str(y))
-                run.xdotool("click", "1")
+                run.click_at(x, y)
                 self.assertEqual(run.wait_for_settings_change(DEFAULT_SETTINGS),
                                  settings_with_index(1))
 

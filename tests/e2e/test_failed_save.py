@@ -101,9 +101,8 @@ class FailedSave(unittest.TestCase):
         if choice == "try again":
             os.chmod(run.directory, 0o755)
         x, y = try_again if choice == "try again" else quit_unsaved
-        run.xdotool("mousemove", "--window", run.window_id, str(x), str(y))
-        run.xdotool("click", "1")
-        self.assertEqual(run.process.wait(timeout=STEP_TIMEOUT), 0)
+        run.click_at(x, y)
+        self.assertEqual(run.exit_status(), 0, "the program did not end" + run.describe_output())
         self.assertEqual(run.notes(), {"Hola": "abc"} if choice == "try again" else {"Hola": "ab"})
 
 if __name__ == "__main__":

@@ -291,14 +291,12 @@ class HostileFiles(unittest.TestCase):
 
         self.assertTrue(wait_for(editor_shown, STEP_TIMEOUT, 0.1),
                         "note editor not scrolled into view")
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, NOTE_EDITOR[0]))
-        run.xdotool("click", "1")
+        run.click_at(*NOTE_EDITOR[0])
         run.xdotool("type", TYPED_LETTER)
 
     def grade_first_card(self, run):
         """Opens practice, shows the first card's answer and grades it Good."""
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, PRACTICE_BUTTON))
-        run.xdotool("click", "1")
+        run.click_at(*PRACTICE_BUTTON)
         run.press("space")
         run.press("3")
 
@@ -369,8 +367,7 @@ class HostileFiles(unittest.TestCase):
                 # Panel fill only, before the click.
                 self.assertTrue(wait_for(lambda: set(band()) == {SIDE_PANEL_FILL}, STEP_TIMEOUT, 0.1),
                                 "the panel did not scroll to its end")
-                run.xdotool("mousemove", "--window", run.window_id, *map(str, EXPORT_BUTTON))
-                run.xdotool("click", "1")
+                run.click_at(*EXPORT_BUTTON)
                 status = wait_for(lambda: (b := band()) and set(b) != {SIDE_PANEL_FILL} and b,
                                   STEP_TIMEOUT, 0.1)
                 self.assertTrue(status, "no status line below the export button")

@@ -39,8 +39,7 @@ class NoteTyping(unittest.TestCase):
         self.assertEqual(run.settings_text(), settings_with_index(0, ADVANCING), "still on its card")
 
         # Once the editor lets go, the cards advance again, a whole interval later.
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, TITLE))
-        run.xdotool("click", "1")
+        run.click_at(*TITLE)
         let_go = time.monotonic()
         stepped = wait_for(lambda: run.settings_text() == settings_with_index(1, ADVANCING),
                            INTERVAL + STEP_TIMEOUT, 0.1)
@@ -60,8 +59,7 @@ class NoteTyping(unittest.TestCase):
         # The left margin beside the second line: the cursor goes to that line's start.
         left, top = box[0], box[1]
         second_line = top + TEXT_TOP + LINE_HEIGHT + LINE_HEIGHT // 2
-        run.xdotool("mousemove", "--window", run.window_id, str(left + 4), str(second_line))
-        run.xdotool("click", "1")
+        run.click_at(left + 4, second_line)
         run.xdotool("type", "--delay", "30", "X")
 
         def note_with_x():
@@ -101,8 +99,7 @@ class NoteTyping(unittest.TestCase):
         run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
         run.xdotool("click", "--repeat", "10", "--delay", "20", "5")  # the wheel, downwards
         time.sleep(0.5)
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, EXPORT_BUTTON))
-        run.xdotool("click", "1")
+        run.click_at(*EXPORT_BUTTON)
         exports = wait_for(lambda: list(run.directory.glob("notes_export_*.md")), STEP_TIMEOUT)
         self.assertTrue(exports, "no export written")
         self.assertIn("a😀b👍 ❤️", exports[0].read_text(encoding="utf-8"))

@@ -25,8 +25,7 @@ def practice_record(run):
 
 
 def open_practice(run):
-    run.xdotool("mousemove", "--window", run.window_id, *map(str, PRACTICE_BUTTON))
-    run.xdotool("click", "1")
+    run.click_at(*PRACTICE_BUTTON)
 
 
 def grade(run, key, grades_before):

@@ -77,8 +77,7 @@ class FullScreen(unittest.TestCase):
                         f"no full-screen button at {button}")
         placed = run.rectangle()
 
-        run.xdotool("mousemove", "--window", run.window_id, *map(str, button))
-        run.xdotool("click", "1")
+        run.click_at(*button)
         full_screen = ((0, 0, *screen), True)
         self.assertEqual(wait_for_state(run, full_screen), full_screen)
         # The full-screen layout, drawn to the screen's corners: no side panel.

@@ -291,6 +291,11 @@ class ProgramRun:
     def xdotool(self, *arguments):
         return self.tool("xdotool", *arguments)
 
+    def click_at(self, x, y):
+        """A left click at a point of the window, moved to and clicked by one xdotool: from
+        two, the click could reach the server before the move."""
+        self.xdotool("mousemove", "--window", self.window_id, str(x), str(y), "click", "1")
+
     def tool(self, *command, binary=False):
         result = subprocess.run(list(command), env=self.server.environment(), capture_output=True,
                                 timeout=TOOL_TIMEOUT, stdin=subprocess.DEVNULL)
@@ -354,6 +359,10 @@ class ProgramRun:
             send_close_request(self.server.display, self.window_id)
         else:
             raise ValueError(how)
+        return self.exit_status()
+
+    def exit_status(self):
+        """The program's exit status once it ends, or None if it does not end in time."""
         try:
             return self.process.wait(timeout=STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
