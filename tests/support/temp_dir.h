@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,12 @@ inline void write_text(const std::filesystem::path& path, std::string_view text)
 }
 
 inline std::string read_text(const std::filesystem::path& path) {
+    // Copied by the stream library itself: a loop over characters here would run
+    // unoptimised in the tests' builds, and slowly on files of megabytes.
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The names in `dir`, sorted.
