@@ -49,12 +49,13 @@ install: build
 # Built as Debian builds its own programs, with the optimisation and hardening flags of
 # dpkg-buildflags, and dated by the last commit, so that two builds of one commit give
 # the same bytes; the build folder's path, like the checkout's, is left out of what the
-# compiler records. No debug information: the package strips it anyway.
+# compiler records. No debug information: the package strips it anyway. The common
+# headers are precompiled, which changes nothing in what is built, only how fast.
 BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get
 PACKAGE_WERROR = OFF
 package: setup
 	@$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-	  -DBUILD_TESTING=OFF \
+	  -DBUILD_TESTING=OFF -DDRAVELO_PRECOMPILED_HEADERS=ON \
 	  -DDRAVELO_WERROR=$(PACKAGE_WERROR) \
 	  -DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CPPFLAGS) $$($(BUILD_FLAGS) CXXFLAGS) -ffile-prefix-map=$(abspath $(PACKAGE_DIR))=build" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)" > /dev/null

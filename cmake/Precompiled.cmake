@@ -1,6 +1,6 @@
-# The checks' builds parse the standard library's heaviest headers once per target
-# instead of once per file. The everyday build does not, so that a file missing one
-# of its includes still fails to build there.
+# The checks' builds and the package's parse the standard library's heaviest headers
+# once per target instead of once per file. The everyday build does not, so that a
+# file missing one of its includes still fails to build there.
 option(DRAVELO_PRECOMPILED_HEADERS "Precompile the headers most of the sources include" OFF)
 
 set(DRAVELO_COMMON_HEADERS
