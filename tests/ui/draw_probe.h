@@ -3,13 +3,15 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -178,12 +180,22 @@ inline std::vector<DrawnGlyph> drawn_glyphs() {
         FontStyle style;
         const ImFontGlyph* glyph;
     };
-    std::map<std::pair<float, float>, Known> by_corner;
+    // A glyph's top left corner in the atlas, as one number: hashed rather than
+    // compared, since the atlas holds thousands of glyphs and this runs after every
+    // frame a test reads.
+    const auto corner = [](float u, float v) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(u)} << 32 |
+               std::bit_cast<std::uint32_t>(v);
+    };
+    std::size_t atlas_glyphs = 0;
+    for (const ImFont* face : ImGui::GetIO().Fonts->Fonts)
+        atlas_glyphs += static_cast<std::size_t>(face->Glyphs.size());
+    std::unordered_map<std::uint64_t, Known> by_corner(atlas_glyphs);
     for (const ImFont* face : ImGui::GetIO().Fonts->Fonts) {
         const FontStyle style = style_of(face);
         for (const ImFontGlyph& glyph : face->Glyphs)
             if (glyph.Visible)
-                by_corner.emplace(std::pair(glyph.U0, glyph.V0), Known{face, style, &glyph});
+                by_corner.emplace(corner(glyph.U0, glyph.V0), Known{face, style, &glyph});
     }
 
     std::vector<DrawnGlyph> glyphs;
@@ -191,7 +203,7 @@ inline std::vector<DrawnGlyph> drawn_glyphs() {
     // A glyph is a quad of one draw list whose corners carry its atlas coordinates in
     // this order.
     for (std::size_t i = 0; i + 3 < v.size(); ++i) {
-        const auto found = by_corner.find(std::pair(v[i].uv.x, v[i].uv.y));
+        const auto found = by_corner.find(corner(v[i].uv.x, v[i].uv.y));
         if (found == by_corner.end() || v[i + 3].list != v[i].list)
             continue;
         const Known& known = found->second;
