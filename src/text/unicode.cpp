@@ -3,6 +3,10 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
 namespace dravelo {
 namespace {
 
@@ -110,6 +114,25 @@ std::string without_marks(std::string_view text) {
                 append_utf8(out, static_cast<char32_t>(parts[i]));
         at += d.length;
     }
+    return out;
+}
+
+std::string to_composed(std::string_view text) {
+    const std::string valid = to_valid_utf8(text);
+    // Plain ASCII is composed already: no need for utf8proc's two passes and its copy.
+    if (std::all_of(valid.begin(), valid.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return valid;
+    utf8proc_uint8_t* composed = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
+                     static_cast<utf8proc_ssize_t>(valid.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    // The text is valid by now, so only memory can fail.
+    if (length < 0)
+        throw std::bad_alloc();
+    std::string out(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
+    std::free(composed);
     return out;
 }
 

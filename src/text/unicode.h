@@ -1,4 +1,5 @@
-// Unicode helpers over UTF-8 text: validation, white-space trimming, lower case, counting.
+// Unicode helpers over UTF-8 text: validation, white-space trimming, lower case, composition,
+// counting.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,11 @@ std::string to_lower(std::string_view text);
 // Every character without its accents and other marks: "mañana" → "manana",
 // "¿Qué?" → "¿Que?"; invalid bytes are kept as they are.
 std::string without_marks(std::string_view text);
+
+// Canonical composition (NFC), so that a letter typed with a separate combining accent is
+// the same character as the accented letter: "e" + U+0301 → "é". Ill-formed sequences
+// become U+FFFD first.
+std::string to_composed(std::string_view text);
 
 std::size_t count_code_points(std::string_view text);
 

@@ -63,6 +63,26 @@ TEST(Unicode, MarksAreTakenOffTheirLetters) {
         EXPECT_EQ(without_marks(c.input), c.expected) << "input: " << c.input;
 }
 
+TEST(Unicode, ComposesCombiningMarksWithTheirLetters) {
+    struct Case {
+        std::string_view input, expected;
+    } cases[] = {
+        {"", ""},
+        {"plain ASCII", "plain ASCII"},
+        {"cafe\u0301 man\u0303ana", "café mañana"},
+        {"pingu\u0308ino A\u0301RBOL", "pingüino ÁRBOL"},
+        {"ya compuesto: día", "ya compuesto: día"},
+        {"x\u0301", "x\u0301"},      // no composed form: the mark stays apart
+        {"\u212B", "\u00C5"},        // a singleton becomes its canonical letter
+        {"a\u0302\u0323", "\u1EAD"}, // marks put in canonical order, then composed
+        {"bad\xFF"
+         "e\u0301",
+         "bad\uFFFDé"}, // ill-formed bytes are replaced, the rest still composed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(to_composed(c.input), c.expected) << "input: " << c.input;
+}
+
 TEST(Unicode, CountsAndCutsByCodePoint) {
     EXPECT_EQ(count_code_points(""), 0u);
     EXPECT_EQ(count_code_points("abc"), 3u);
