@@ -31,7 +31,8 @@ struct SavedFile {
     // first write, under the name given here once a write has done it.
     bool found_unloadable = false;
     std::optional<std::filesystem::path> set_aside_as;
-    // The text `save_if_changed` last handed over, or found on disk at start-up.
+    // The text `save_if_changed` last handed over, or that of the values start-up read,
+    // so that values left as they were are never written.
     std::string last_text;
 };
 
