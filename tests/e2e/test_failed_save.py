@@ -18,6 +18,12 @@ def warning_pixels(shot):
     return count
 
 
+# Narrower runs of the face are not the question's buttons: the speaker button beside
+# the phrase, which its picture cuts into short runs, shows in the frames before the
+# question and its shade are drawn.
+NARROWEST_BUTTON = 50
+
+
 def dialog_buttons(shot):
     """Points inside the buttons of the question's row, left to right: with the window
     shaded behind the question, only its buttons keep their face. Read just below their
@@ -31,7 +37,8 @@ def dialog_buttons(shot):
     runs, start = [], xs[0]
     for before, after in zip(xs, xs[1:] + [None]):
         if after is None or after - before > 1:
-            runs.append(((start + before) // 2, row + 10))
+            if before - start + 1 >= NARROWEST_BUTTON:
+                runs.append(((start + before) // 2, row + 10))
             if after is not None:
                 start = after
     return runs
