@@ -3,6 +3,6 @@
 
 namespace dravelo {
 
-enum class FileKind { notes, settings, speech_options, study_options, practice };
+enum class FileKind { notes, settings, speech_options, study_options, practice, phrases };
 
 } // namespace dravelo

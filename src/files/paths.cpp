@@ -20,9 +20,10 @@ constexpr const char* notes_name = "comments.json";
 constexpr const char* speech_options_name = "speech.json";
 constexpr const char* practice_name = "practice.json";
 constexpr const char* study_options_name = "study.json";
+constexpr const char* phrases_name = "phrases.json";
 // The files the program keeps, all but the exports.
-constexpr const char* data_file_names[] = {settings_name, notes_name, speech_options_name,
-                                           practice_name, study_options_name};
+constexpr const char* data_file_names[] = {settings_name, notes_name,         speech_options_name,
+                                           practice_name, study_options_name, phrases_name};
 
 std::optional<std::filesystem::path>
 in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* name) {
@@ -142,6 +143,11 @@ study_options_path(const std::optional<std::filesystem::path>& base_dir) {
 std::optional<std::filesystem::path>
 practice_path(const std::optional<std::filesystem::path>& base_dir) {
     return in_base_dir(base_dir, practice_name);
+}
+
+std::optional<std::filesystem::path>
+phrases_path(const std::optional<std::filesystem::path>& base_dir) {
+    return in_base_dir(base_dir, phrases_name);
 }
 
 } // namespace dravelo

@@ -54,4 +54,8 @@ study_options_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
 practice_path(const std::optional<std::filesystem::path>& base_dir);
 
+// phrases.json, the phrases the learner added to the catalog's.
+std::optional<std::filesystem::path>
+phrases_path(const std::optional<std::filesystem::path>& base_dir);
+
 } // namespace dravelo

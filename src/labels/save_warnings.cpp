@@ -54,6 +54,7 @@ std::string file_name_for_people(UILanguage language, FileKind kind) {
     case FileKind::settings: return spanish ? "Ajustes" : "Settings";
     case FileKind::speech_options: return spanish ? "Opciones de voz" : "Speech options";
     case FileKind::study_options: return spanish ? "Opciones de estudio" : "Study options";
+    case FileKind::phrases: return spanish ? "Frases" : "Phrases";
     case FileKind::practice: break;
     }
     return spanish ? "Práctica" : "Practice";

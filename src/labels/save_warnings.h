@@ -24,7 +24,7 @@ std::string study_options_not_saved_message(UILanguage language, WriteFailure fa
 // "Practice not saved: permission denied", shown on the practice screen.
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure);
 
-// "Notes", "Settings", "Speech options", "Practice".
+// "Notes", "Settings", "Speech options", "Practice", "Phrases".
 std::string file_name_for_people(UILanguage language, FileKind kind);
 
 // "permission denied", "disk full"...

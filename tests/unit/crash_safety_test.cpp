@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "notes/notes_store.h"
+#include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "support/temp_dir.h"
@@ -207,6 +208,39 @@ TEST(CrashSafety, PracticeFileIsAlwaysWholeAfterKill) {
     const KillRun run = kill_while_saving(
         dir, "practice.json", [&](int v) { save_practice(values[v], file); }, versions, kills);
     report("practice.json", run);
+    expect_meaningful(run);
+}
+
+TEST(CrashSafety, PhrasesFileIsAlwaysWholeAfterKill) {
+    // A learner's 500 phrases with their examples; the second version is the first
+    // with one phrase changed and one added, as the screens save them.
+    std::vector<Expression> first;
+    for (int i = 0; i < 500; ++i) {
+        const std::string n = std::to_string(i);
+        first.push_back(
+            {"Mi frase número " + n,
+             "mi 'frase 'numero " + n,
+             "My phrase number " + n,
+             i % 3 == 0 ? "Mis frases" : "Viajes",
+             {{"Esta es \"mi frase\" número " + n + ".", "This is my phrase " + n + "."},
+              {"Otra línea,\ny otra más.", "Another line,\nand one more."}},
+             all_levels[static_cast<std::size_t>(i) % all_levels.size()]});
+    }
+    std::vector<Expression> second = first;
+    second[250].english = "My phrase, corrected";
+    second.push_back(
+        {"¿Dónde está la estación?", "", "Where is the station?", "Viajes", {}, Level::A2});
+    const std::vector<Expression> values[2] = {first, second};
+    const std::string versions[2] = {format_phrases(first), format_phrases(second)};
+
+    TempDir dir;
+    DataFile file{dir / "phrases.json", false};
+    ASSERT_TRUE(replace_data_file(file, versions[0]).written());
+
+    const KillRun run = kill_while_saving(
+        dir, "phrases.json", [&](int v) { replace_data_file(file, format_phrases(values[v])); },
+        versions, kills);
+    report("phrases.json", run);
     expect_meaningful(run);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/catalog.h"
 #include "notes/notes_store.h"
+#include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
@@ -19,6 +20,7 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs() {
     std::string big_valid_prefix = R"({"notes": {"a": ")" + std::string(50u << 20, 'x');
     const std::string practice_prefix =
         R"({"version": 1, "new_per_day": 10, "direction": "spanish_to_english", "cards": )";
+    const std::string phrases_prefix = R"({"version": 1, "expressions": [)";
     return {
         {"empty", ""},
         {"only white space", " \n\t "},
@@ -49,6 +51,13 @@ std::vector<std::pair<std::string, std::string>> hostile_inputs() {
              "\"lapses\": 0}}}, \"log\": []}"},
         {"practice cards nested deep",
          practice_prefix + std::string(100000, '[') + std::string(100000, ']') + ", \"log\": []}"},
+        // Shaped like phrases.json up to the point where it goes wrong.
+        {"phrase not utf-8",
+         phrases_prefix +
+             "{\"spanish\": \"Hol\xE1\", \"transcription\": \"\", \"english\": \"Hello\", "
+             "\"level\": \"A1\", \"category\": \"\", \"examples\": []}]}"},
+        {"phrase nested deep",
+         phrases_prefix + std::string(100000, '[') + std::string(100000, ']') + "]}"},
     };
 }
 
@@ -58,6 +67,7 @@ TEST(HostileInput, ReadersFallBack) {
         EXPECT_FALSE(parse_settings(bytes)) << name;
         EXPECT_FALSE(parse_notes(bytes)) << name;
         EXPECT_FALSE(parse_practice(bytes)) << name;
+        EXPECT_FALSE(parse_phrases(bytes)) << name;
     }
 }
 
@@ -67,15 +77,19 @@ TEST(HostileInput, FilesFallBackAndAreKept) {
         write_text(dir / "settings.json", bytes);
         write_text(dir / "comments.json", bytes);
         write_text(dir / "practice.json", bytes);
+        write_text(dir / "phrases.json", bytes);
         DataFile settings_file{dir / "settings.json", false};
         DataFile notes_file{dir / "comments.json", false};
         DataFile practice_file{dir / "practice.json", false};
+        DataFile phrases_file{dir / "phrases.json", false};
         EXPECT_EQ(read_settings(settings_file), Settings{}) << name;
         EXPECT_TRUE(read_notes(notes_file).empty()) << name;
         EXPECT_EQ(read_practice(practice_file), PracticeRecord{}) << name;
+        EXPECT_TRUE(read_phrases(phrases_file).empty()) << name;
         EXPECT_TRUE(settings_file.set_aside_before_write) << name;
         EXPECT_TRUE(notes_file.set_aside_before_write) << name;
         EXPECT_TRUE(practice_file.set_aside_before_write) << name;
+        EXPECT_TRUE(phrases_file.set_aside_before_write) << name;
     }
 }
 
@@ -97,6 +111,9 @@ TEST(HostileInput, OnlyWhiteSpaceMayFollowTheDocument) {
          [](std::string_view text) { return parse_speech_options(text).has_value(); }},
         {"practice.json", format_practice(PracticeRecord{}),
          [](std::string_view text) { return parse_practice(text).has_value(); }},
+        {"phrases.json",
+         format_phrases({{"Hola", "'ola", "Hello", "Saludos", {{"Hola.", "Hello."}}, Level::A1}}),
+         [](std::string_view text) { return parse_phrases(text).has_value(); }},
         {"the catalog",
          R"({"expressions": [{"spanish": "Hola", "transcription": "'ola", "english": "Hello",)"
          R"( "level": "A1", "category": "Saludos", "examples": []}]})",

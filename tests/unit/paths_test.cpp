@@ -83,8 +83,8 @@ TEST(BaseDir, AnExistingDataFolderAndItsFilesAreMadePrivate) {
     const std::filesystem::path data = dir / "dravelo";
     std::filesystem::create_directory(data);
     ::chmod(data.c_str(), 0755);
-    for (const char* name :
-         {"comments.json", "settings.json", "practice.json", "speech.json", "mine.txt"}) {
+    for (const char* name : {"comments.json", "settings.json", "practice.json", "speech.json",
+                             "phrases.json", "mine.txt"}) {
         testing::write_text(data / name, "{}");
         ::chmod((data / name).c_str(), 0644);
     }
@@ -92,7 +92,8 @@ TEST(BaseDir, AnExistingDataFolderAndItsFilesAreMadePrivate) {
 
     ASSERT_EQ(make_private_dir(data), "");
     EXPECT_EQ(mode_of(data), 0700u);
-    for (const char* name : {"comments.json", "settings.json", "practice.json", "speech.json"})
+    for (const char* name :
+         {"comments.json", "settings.json", "practice.json", "speech.json", "phrases.json"})
         EXPECT_EQ(mode_of(data / name), 0600u) << name;
     EXPECT_EQ(mode_of(data / "mine.txt"), 0644u) << "a file not of ours is left as it is";
 }
