@@ -11,6 +11,8 @@ namespace dravelo {
 struct Example {
     std::string spanish;
     std::string english;
+
+    friend bool operator==(const Example&, const Example&) = default;
 };
 
 struct Expression {
@@ -20,6 +22,8 @@ struct Expression {
     std::string category; // the Spanish category name, as stored
     std::vector<Example> examples;
     Level level = Level::A1;
+
+    friend bool operator==(const Expression&, const Expression&) = default;
 };
 
 } // namespace dravelo
