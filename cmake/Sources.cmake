@@ -4,7 +4,7 @@
 # threads' tests need.
 set(DRAVELO_REPO ${CMAKE_CURRENT_LIST_DIR}/..)
 set(DRAVELO_BASE_FOLDERS text json files data)
-set(DRAVELO_CORE_FOLDERS labels settings notes practice instance app scale)
+set(DRAVELO_CORE_FOLDERS labels settings notes practice phrases instance app scale)
 
 function(dravelo_sources out)
     set(globs)
