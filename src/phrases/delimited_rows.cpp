@@ -19,7 +19,7 @@ bool quoted_field_closes(const RowCursor& cursor, std::size_t opening_quote) {
     const std::size_t run = quote_run_length(cursor.text, opening_quote);
     if ((run - 1) % 2 == 1)
         return true;
-    return cursor.has_odd_quote_run && cursor.last_odd_quote_run >= opening_quote + run;
+    return cursor.last_odd_quote_run && *cursor.last_odd_quote_run >= opening_quote + run;
 }
 
 // White space that may stand before an opening quote, as people type "a, "b"".
@@ -70,13 +70,11 @@ std::size_t read_quoted(RowCursor& cursor, std::size_t at, std::string& field) {
 } // namespace
 
 RowCursor start_rows(std::string_view text, char separator, std::size_t first_line) {
-    RowCursor cursor{text, separator, 0, first_line};
+    RowCursor cursor{text, separator, 0, first_line, std::nullopt};
     for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at)) {
         const std::size_t run = quote_run_length(text, at);
-        if (run % 2 == 1) {
+        if (run % 2 == 1)
             cursor.last_odd_quote_run = at;
-            cursor.has_odd_quote_run = true;
-        }
         at += run;
     }
     return cursor;

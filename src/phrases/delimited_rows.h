@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,7 @@ struct RowCursor {
     std::size_t line = 1; // its 1-based line
     // Start of the last run of an odd number of quotes: a quoted field can only end in
     // such a run, so one opened past it never ends.
-    std::size_t last_odd_quote_run = 0;
-    bool has_odd_quote_run = false;
+    std::optional<std::size_t> last_odd_quote_run;
 };
 
 struct DelimitedRow {
