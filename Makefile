@@ -99,7 +99,7 @@ soak: sanitized
 # FUZZ_RUNS inputs, on a scratch copy of the seed corpus so fuzz/ stays as it is.
 FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 2000000
-FUZZ_TARGETS = catalog_fuzz settings_fuzz notes_fuzz practice_fuzz phrases_fuzz round_trip_fuzz
+FUZZ_TARGETS = catalog_fuzz settings_fuzz notes_fuzz practice_fuzz phrases_fuzz phrase_rows_fuzz round_trip_fuzz
 
 .PHONY: fuzz
 fuzz: setup

@@ -17,6 +17,9 @@ bool is_continuation_byte(char byte) {
 } // namespace
 
 DecodedCharacter decode_character(std::string_view text, std::size_t at) {
+    // ASCII without the library's call: most of the text the program reads.
+    if (static_cast<unsigned char>(text[at]) < 0x80)
+        return {static_cast<unsigned char>(text[at]), 1};
     utf8proc_int32_t code_point = -1;
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at;
     const utf8proc_ssize_t length =
@@ -46,6 +49,8 @@ bool is_valid_utf8(std::string_view text) {
 bool is_white_space(char32_t code_point) {
     if ((code_point >= 0x09 && code_point <= 0x0D) || code_point == 0x85)
         return true;
+    if (code_point < 0x80)
+        return code_point == 0x20;
     if (code_point > 0x10FFFF)
         return false;
     switch (utf8proc_category(static_cast<utf8proc_int32_t>(code_point))) {
@@ -64,14 +69,19 @@ std::string_view trim(std::string_view text) {
             break;
         begin += d.length;
     }
-    // Walk forward to find where the trailing white space starts, so that
-    // multi-byte characters are never split.
-    std::size_t end = begin;
-    for (std::size_t at = begin; at < text.size();) {
-        const DecodedCharacter d = decode_character(text, at);
-        at += d.length;
-        if (d.code_point < 0 || !is_white_space(static_cast<char32_t>(d.code_point)))
-            end = at;
+    // Walk back by whole characters, so that a long text costs only its ends; bytes
+    // that do not decode as one character ending where the walk stands are no white
+    // space, as they are not on the way forward.
+    std::size_t end = text.size();
+    while (end > begin) {
+        std::size_t start = end - 1;
+        while (start > begin && end - start < 4 && is_continuation_byte(text[start]))
+            --start;
+        const DecodedCharacter d = decode_character(text, start);
+        if (d.code_point < 0 || start + d.length != end ||
+            !is_white_space(static_cast<char32_t>(d.code_point)))
+            break;
+        end = start;
     }
     return text.substr(begin, end - begin);
 }

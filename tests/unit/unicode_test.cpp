@@ -19,6 +19,11 @@ TEST(Unicode, TrimRemovesUnicodeWhiteSpaceOnly) {
         {"Hola  mundo", "Hola  mundo"}, // inner white space stays
         {"\u200BHola", "\u200BHola"},   // zero-width space is not white space
         {" ¡Hola! ", "¡Hola!"},
+        {"Hola\x80 ", "Hola\x80"},        // invalid bytes are no white space
+        {"\u00A0\x80\u00A0", "\x80"},     // nor part of the white space around them
+        {" a\xA0\xA0", "a\xA0\xA0"},      // a no-break space's last byte alone
+        {"\xE2\x80\x83\xE2\x80\x83", ""}, // em spaces
+        {"x\xE3\x80\x80\x80\x80", "x\xE3\x80\x80\x80\x80"}, // one too many after U+3000
     };
     for (const Case& c : cases)
         EXPECT_EQ(trim(c.input), c.expected) << "input: \"" << c.input << "\"";
