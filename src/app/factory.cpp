@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "app/renamed_phrases.h"
 #include "app/selection.h"
 #include "files/paths.h"
 #include "practice/practice_file.h"
@@ -43,6 +44,10 @@ DraveloApp create_app(std::vector<Expression> catalog,
     app.speech_options = read_speech_options(speech_options_file);
     app.study_options = read_study_options(study_options_file);
     app.practice.record = read_practice(practice_file);
+    // Kept in memory only: the files take the new texts with their next save, as a
+    // run that changes nothing writes nothing.
+    move_renamed_notes(app.notes, app.catalog);
+    move_renamed_practice(app.practice.record, app.catalog);
     // Each file's writer takes it with what reading found, a file to set aside included.
     app.settings_file = saved_file(std::move(settings_file), file_written);
     app.notes_file = saved_file(std::move(notes_file), file_written);
