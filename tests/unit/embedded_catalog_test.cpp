@@ -191,12 +191,19 @@ TEST_F(EmbeddedCatalog, TellsEntriesOfOneMeaningApartByTheirNotes) {
 }
 
 // The English is American and writes the straight apostrophe of "Ana's parents"
-// and straight double quotes, never their curly forms.
+// and straight double quotes, never their curly forms. "Garden" is British for the
+// ground around a house, American for a plot of plants: it may stand only beside
+// "yard", which says which is meant.
 TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
     const char* const curly[] = {"\u2018", "\u2019", "\u201C", "\u201D"};
-    const char* const british[] = {"shall",     "lovely",     "garden",    "half past", "set menu",
-                                   "colour",    "favour",     "favourite", "centre",    "theatre",
-                                   "neighbour", "travelling", "grey",      "mum"};
+    struct British {
+        const char* word;
+        const char* unless_beside; // the American word that makes it unambiguous
+    } british[] = {{"shall", nullptr},     {"lovely", nullptr},    {"garden", "yard"},
+                   {"half past", nullptr}, {"set menu", nullptr},  {"colour", nullptr},
+                   {"favour", nullptr},    {"favourite", nullptr}, {"centre", nullptr},
+                   {"theatre", nullptr},   {"neighbour", nullptr}, {"travelling", nullptr},
+                   {"grey", nullptr},      {"mum", nullptr}};
     for (const Expression& e : catalog()) {
         std::vector<const std::string*> english = {&e.english};
         for (const Example& example : e.examples)
@@ -207,9 +214,12 @@ TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
             EXPECT_EQ(std::count(text->begin(), text->end(), '"') % 2, 0)
                 << "unpaired quote in: " << *text;
             const std::string words = spaced_words(*text);
-            for (const char* word : british)
-                EXPECT_EQ(words.find(' ' + std::string(word) + ' '), std::string::npos)
-                    << "British \"" << word << "\" in: " << *text;
+            const auto has = [&](const char* word) {
+                return words.find(' ' + std::string(word) + ' ') != std::string::npos;
+            };
+            for (const British& b : british)
+                EXPECT_FALSE(has(b.word) && !(b.unless_beside && has(b.unless_beside)))
+                    << "British \"" << b.word << "\" in: " << *text;
         }
     }
 }
