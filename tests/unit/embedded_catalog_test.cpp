@@ -145,8 +145,9 @@ TEST_F(EmbeddedCatalog, HoldsTheFiveKnownEntries) {
     EXPECT_EQ(hola.examples[1].english, "Hello! My name is Carlos.");
 }
 
-// A learner sees every example sentence once: no sentence serves two entries, and
-// none merely repeats an entry's phrase (with or without a closing full stop).
+// A learner sees every example sentence once: no sentence serves two entries, none
+// merely repeats an entry's phrase (with or without a closing full stop), and none
+// is the first or last sentence of another example.
 TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
     std::set<std::string> phrases;
     for (const Expression& e : catalog())
@@ -163,6 +164,15 @@ TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
             EXPECT_FALSE(phrases.contains(example.spanish) || phrases.contains(bare))
                 << '"' << example.spanish << "\", an example of \"" << e.spanish
                 << "\", repeats an entry's phrase";
+        }
+    }
+    for (const auto& [sentence, entry] : used_by) {
+        const std::string first = sentence + ' ';
+        const std::string last = ' ' + sentence;
+        for (const auto& [other, other_entry] : used_by) {
+            EXPECT_FALSE(other.starts_with(first) || other.ends_with(last))
+                << '"' << sentence << "\" (" << entry << ") is part of \"" << other << "\" ("
+                << other_entry << ')';
         }
     }
 }
