@@ -200,6 +200,48 @@ TEST_F(EmbeddedCatalog, TellsEntriesOfOneMeaningApartByTheirNotes) {
     EXPECT_GE(shared, 5u) << "the formal and informal pairs share their meaning";
 }
 
+// The words of a Spanish text, lower-cased as spaced_words does, its own marks
+// (¿ ¡ « » — …) taken as spaces.
+std::string spanish_words(std::string text) {
+    for (const std::string mark : {"¿", "¡", "«", "»", "—", "…"}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), " ");
+    }
+    return spaced_words(text);
+}
+
+// The catalog teaches Latin American Spanish: Spain's own words and its vosotros forms
+// stay out of the phrases and examples, except in an entry that teaches such a word
+// and says so in its English, as "Vale" does with "(Spain".
+TEST_F(EmbeddedCatalog, SpeaksLatinAmericanSpanish) {
+    const char* const spain[] = {"móvil",     "coche",    "coches", "nevera",   "ayuntamiento",
+                                 "deberes",   "euro",     "euros",  "camarero", "camarera",
+                                 "ordenador", "zumo",     "patata", "patatas",  "coger",
+                                 "vosotros",  "vosotras", "os",     "vuestro",  "vuestra",
+                                 "vais",      "sois"};
+    for (const Expression& e : catalog()) {
+        if (e.english.find("(Spain") != std::string::npos)
+            continue;
+        std::vector<const std::string*> spanish = {&e.spanish};
+        for (const Example& example : e.examples)
+            spanish.push_back(&example.spanish);
+        for (const std::string* text : spanish) {
+            const std::string words = spanish_words(*text);
+            for (const char* word : spain)
+                EXPECT_EQ(words.find(' ' + std::string(word) + ' '), std::string::npos)
+                    << "Spain's \"" << word << "\" in: " << *text;
+            // Verbs of vosotros end in -áis or -éis ("tenéis"); "dieciséis" is a number.
+            for (const std::string ending : {"áis ", "éis "}) {
+                for (std::size_t at = words.find(ending); at != std::string::npos;
+                     at = words.find(ending, at + 1)) {
+                    const bool number = words.compare(at - 1, 6, "séis ") == 0;
+                    EXPECT_TRUE(number) << "a vosotros form in: " << *text;
+                }
+            }
+        }
+    }
+}
+
 // The English is American and writes the straight apostrophe of "Ana's parents"
 // and straight double quotes, never their curly forms. "Garden" is British for the
 // ground around a house, American for a plot of plants: it may stand only beside
