@@ -145,8 +145,9 @@ TEST_F(EmbeddedCatalog, HoldsTheFiveKnownEntries) {
     EXPECT_EQ(hola.examples[1].english, "Hello! My name is Carlos.");
 }
 
-// A learner sees every example sentence once: no sentence serves two entries, and
-// none merely repeats an entry's phrase (with or without a closing full stop).
+// A learner sees every example sentence once: no sentence serves two entries, none
+// merely repeats an entry's phrase (with or without a closing full stop), and none
+// is the first or last sentence of another example.
 TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
     std::set<std::string> phrases;
     for (const Expression& e : catalog())
@@ -163,6 +164,15 @@ TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
             EXPECT_FALSE(phrases.contains(example.spanish) || phrases.contains(bare))
                 << '"' << example.spanish << "\", an example of \"" << e.spanish
                 << "\", repeats an entry's phrase";
+        }
+    }
+    for (const auto& [sentence, entry] : used_by) {
+        const std::string first = sentence + ' ';
+        const std::string last = ' ' + sentence;
+        for (const auto& [other, other_entry] : used_by) {
+            EXPECT_FALSE(other.starts_with(first) || other.ends_with(last))
+                << '"' << sentence << "\" (" << entry << ") is part of \"" << other << "\" ("
+                << other_entry << ')';
         }
     }
 }
@@ -190,13 +200,62 @@ TEST_F(EmbeddedCatalog, TellsEntriesOfOneMeaningApartByTheirNotes) {
     EXPECT_GE(shared, 5u) << "the formal and informal pairs share their meaning";
 }
 
+// The words of a Spanish text, lower-cased as spaced_words does, its own marks
+// (¿ ¡ « » — …) taken as spaces.
+std::string spanish_words(std::string text) {
+    for (const std::string mark : {"¿", "¡", "«", "»", "—", "…"}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), " ");
+    }
+    return spaced_words(text);
+}
+
+// The catalog teaches Latin American Spanish: Spain's own words and its vosotros forms
+// stay out of the phrases and examples, except in an entry that teaches such a word
+// and says so in its English, as "Vale" does with "(Spain".
+TEST_F(EmbeddedCatalog, SpeaksLatinAmericanSpanish) {
+    const char* const spain[] = {"móvil",     "coche",    "coches", "nevera",   "ayuntamiento",
+                                 "deberes",   "euro",     "euros",  "camarero", "camarera",
+                                 "ordenador", "zumo",     "patata", "patatas",  "coger",
+                                 "vosotros",  "vosotras", "os",     "vuestro",  "vuestra",
+                                 "vais",      "sois"};
+    for (const Expression& e : catalog()) {
+        if (e.english.find("(Spain") != std::string::npos)
+            continue;
+        std::vector<const std::string*> spanish = {&e.spanish};
+        for (const Example& example : e.examples)
+            spanish.push_back(&example.spanish);
+        for (const std::string* text : spanish) {
+            const std::string words = spanish_words(*text);
+            for (const char* word : spain)
+                EXPECT_EQ(words.find(' ' + std::string(word) + ' '), std::string::npos)
+                    << "Spain's \"" << word << "\" in: " << *text;
+            // Verbs of vosotros end in -áis or -éis ("tenéis"); "dieciséis" is a number.
+            for (const std::string ending : {"áis ", "éis "}) {
+                for (std::size_t at = words.find(ending); at != std::string::npos;
+                     at = words.find(ending, at + 1)) {
+                    const bool number = words.compare(at - 1, 6, "séis ") == 0;
+                    EXPECT_TRUE(number) << "a vosotros form in: " << *text;
+                }
+            }
+        }
+    }
+}
+
 // The English is American and writes the straight apostrophe of "Ana's parents"
-// and straight double quotes, never their curly forms.
+// and straight double quotes, never their curly forms. "Garden" is British for the
+// ground around a house, American for a plot of plants: it may stand only beside
+// "yard", which says which is meant.
 TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
     const char* const curly[] = {"\u2018", "\u2019", "\u201C", "\u201D"};
-    const char* const british[] = {"shall",     "lovely",     "garden",    "half past", "set menu",
-                                   "colour",    "favour",     "favourite", "centre",    "theatre",
-                                   "neighbour", "travelling", "grey",      "mum"};
+    struct British {
+        const char* word;
+        const char* unless_beside; // the American word that makes it unambiguous
+    } british[] = {{"shall", nullptr},     {"lovely", nullptr},    {"garden", "yard"},
+                   {"half past", nullptr}, {"set menu", nullptr},  {"colour", nullptr},
+                   {"favour", nullptr},    {"favourite", nullptr}, {"centre", nullptr},
+                   {"theatre", nullptr},   {"neighbour", nullptr}, {"travelling", nullptr},
+                   {"grey", nullptr},      {"mum", nullptr}};
     for (const Expression& e : catalog()) {
         std::vector<const std::string*> english = {&e.english};
         for (const Example& example : e.examples)
@@ -207,9 +266,12 @@ TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
             EXPECT_EQ(std::count(text->begin(), text->end(), '"') % 2, 0)
                 << "unpaired quote in: " << *text;
             const std::string words = spaced_words(*text);
-            for (const char* word : british)
-                EXPECT_EQ(words.find(' ' + std::string(word) + ' '), std::string::npos)
-                    << "British \"" << word << "\" in: " << *text;
+            const auto has = [&](const char* word) {
+                return words.find(' ' + std::string(word) + ' ') != std::string::npos;
+            };
+            for (const British& b : british)
+                EXPECT_FALSE(has(b.word) && !(b.unless_beside && has(b.unless_beside)))
+                    << "British \"" << b.word << "\" in: " << *text;
         }
     }
 }
