@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/catalog.h"
+#include "data/catalog_renames.h"
 #include "data/category_names.h"
 
 namespace dravelo {
@@ -239,6 +241,18 @@ TEST_F(EmbeddedCatalog, SpeaksLatinAmericanSpanish) {
                 }
             }
         }
+    }
+}
+
+// Notes and practice follow a renamed phrase: each new text is a phrase of the
+// catalog, and no old one is.
+TEST_F(EmbeddedCatalog, HasEveryRenamedPhraseByItsNewTextOnly) {
+    std::set<std::string_view> phrases;
+    for (const Expression& e : catalog())
+        phrases.insert(e.spanish);
+    for (const CatalogRename& rename : catalog_renames()) {
+        EXPECT_TRUE(phrases.contains(rename.to)) << rename.to;
+        EXPECT_FALSE(phrases.contains(rename.from)) << rename.from;
     }
 }
 
