@@ -48,8 +48,18 @@ struct ShownCard {
     bool operator==(const ShownCard&) const = default;
 };
 
+// A phrase of the learner's, deleted but still to be brought back.
+struct DeletedPhrase {
+    Expression phrase;
+    std::size_t position = 0; // in the catalog
+    std::size_t shown_at = 0; // in the selection
+    double deleted_at = 0;    // input clock, seconds
+};
+
 struct DraveloApp {
-    std::vector<Expression> catalog;    // never changed after start-up
+    // The built-in entries, then the learner's own phrases in the order added.
+    std::vector<Expression> catalog;
+    std::size_t builtin_count = 0;
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
     // Positions in `catalog` of the entries passing the filters, in the order shown.
@@ -105,6 +115,12 @@ struct DraveloApp {
     SavedFile speech_options_file;
     SavedFile study_options_file;
     Closing closing;
+
+    // phrases.json, the learner's phrases: handed to its writer after drawing when a
+    // phrase was added, changed or deleted in the frame.
+    SavedFile phrases_file;
+    bool phrases_changed = false;
+    std::optional<DeletedPhrase> deleted_phrase; // none once undone or too late
 };
 
 } // namespace dravelo

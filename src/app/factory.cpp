@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
-#include "app/renamed_phrases.h"
+#include "app/phrase_keys.h"
 #include "app/selection.h"
 #include "files/paths.h"
+#include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
 #include "settings/settings_reader.h"
 #include "settings/speech_options_file.h"
@@ -20,6 +23,19 @@ namespace {
 std::uint64_t seed_from_system() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
+}
+
+// A phrase of the learner's that a later catalog has too gives way to the catalog's;
+// its note and practice, kept under the same text, stay with the catalog's entry.
+void add_read_phrases(std::vector<Expression>& catalog, std::vector<Expression> phrases) {
+    std::unordered_set<std::string_view> builtin;
+    builtin.reserve(catalog.size());
+    for (const Expression& entry : catalog)
+        builtin.insert(entry.spanish);
+    std::erase_if(phrases,
+                  [&](const Expression& phrase) { return builtin.contains(phrase.spanish); });
+    catalog.insert(catalog.end(), std::make_move_iterator(phrases.begin()),
+                   std::make_move_iterator(phrases.end()));
 }
 
 } // namespace
@@ -36,9 +52,12 @@ DraveloApp create_app(std::vector<Expression> catalog,
     DataFile speech_options_file{speech_options_path(app.base_dir)};
     DataFile study_options_file{study_options_path(app.base_dir)};
     DataFile practice_file{practice_path(app.base_dir)};
-    for (const DataFile* file :
-         {&settings_file, &notes_file, &speech_options_file, &study_options_file, &practice_file})
+    DataFile phrases_file{phrases_path(app.base_dir)};
+    for (const DataFile* file : {&settings_file, &notes_file, &speech_options_file,
+                                 &study_options_file, &practice_file, &phrases_file})
         remove_stale_temporaries(*file);
+    app.builtin_count = app.catalog.size();
+    add_read_phrases(app.catalog, read_phrases(phrases_file));
     app.settings = read_settings(settings_file);
     app.notes = read_notes(notes_file);
     app.speech_options = read_speech_options(speech_options_file);
@@ -54,6 +73,7 @@ DraveloApp create_app(std::vector<Expression> catalog,
     app.speech_options_file = saved_file(std::move(speech_options_file), file_written);
     app.study_options_file = saved_file(std::move(study_options_file), file_written);
     app.practice.file = saved_file(std::move(practice_file), file_written);
+    app.phrases_file = saved_file(std::move(phrases_file), file_written);
     // Written only once an option changes: a run that never touches them leaves no file.
     app.speech_options_file.last_text = format_speech_options(app.speech_options);
     app.study_options_file.last_text = format_study_options(app.study_options);

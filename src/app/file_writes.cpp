@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "app/own_phrases.h"
 #include "files/paths.h"
+#include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
 #include "settings/settings_writer.h"
 #include "settings/speech_options_file.h"
@@ -32,6 +34,8 @@ std::vector<FileText> every_file(DraveloApp& app) {
          [](const DraveloApp& a) { return format_study_options(a.study_options); }},
         {FileKind::practice, &app.practice.file,
          [](const DraveloApp& a) { return format_practice(a.practice.record); }},
+        {FileKind::phrases, &app.phrases_file,
+         [](const DraveloApp& a) { return format_phrases(own_phrases(a)); }},
     };
 }
 
@@ -49,6 +53,8 @@ void write_changed_files(DraveloApp& app) {
         save(app.notes_file, format_notes(app.notes));
     if (std::exchange(app.practice.record_changed, false))
         save(app.practice.file, format_practice(app.practice.record));
+    if (std::exchange(app.phrases_changed, false))
+        save(app.phrases_file, format_phrases(own_phrases(app)));
     save_if_changed(app.settings_file, format_settings(app.settings));
     save_if_changed(app.speech_options_file, format_speech_options(app.speech_options));
     save_if_changed(app.study_options_file, format_study_options(app.study_options));

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/own_phrases.h"
 #include "app/selection.h"
 #include "app/self_test.h"
 #include "app/speech_requests.h"
@@ -85,6 +86,7 @@ bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input) {
 void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     const double now = input.time;
     refresh_practice_queue(app, input.today);
+    expire_deleted_phrase(app, now);
     if (practising(app)) {
         // The browse card stays where it was: neither keys, drags nor the timer move it.
         app.frame_time = now;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/own_phrases.h"
+
 namespace dravelo {
 
 bool needs_full_pace(const DraveloApp& app, const PaceInput& input) {
@@ -21,6 +23,10 @@ FramePlan plan_next_frame(const DraveloApp& app, const PaceInput& input) {
         plan.next_frame_time =
             std::min(plan.next_frame_time, std::max(advance_at, input.frame_time));
     }
+    // The undo of a deletion goes away when its time is up.
+    if (app.deleted_phrase)
+        plan.next_frame_time =
+            std::min(plan.next_frame_time, app.deleted_phrase->deleted_at + undo_delete_seconds);
     return plan;
 }
 

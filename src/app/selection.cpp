@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "text/unicode.h"
@@ -15,6 +16,14 @@ bool matches_search(const SearchKey& key, std::string_view query) {
            key.english.find(query) != std::string::npos;
 }
 
+SearchKey search_key(const Expression& expression) {
+    return {to_lower(expression.spanish), to_lower(expression.english)};
+}
+
+SearchKey plain_search_key(const SearchKey& key) {
+    return {without_marks(key.spanish), without_marks(key.english)};
+}
+
 // Lower-casing every entry on every keystroke would cost more than the search itself.
 void make_search_keys(DraveloApp& app) {
     if (app.search_keys.size() == app.catalog.size())
@@ -22,7 +31,7 @@ void make_search_keys(DraveloApp& app) {
     app.search_keys.clear();
     app.search_keys.reserve(app.catalog.size());
     for (const Expression& expression : app.catalog)
-        app.search_keys.push_back({to_lower(expression.spanish), to_lower(expression.english)});
+        app.search_keys.push_back(search_key(expression));
 }
 
 // The search as it is compared: trimmed and lower-cased, and, when accents are to be
@@ -42,8 +51,7 @@ Query search_query(DraveloApp& app) {
         app.plain_search_keys.clear();
         app.plain_search_keys.reserve(app.search_keys.size());
         for (const SearchKey& key : app.search_keys)
-            app.plain_search_keys.push_back(
-                {without_marks(key.spanish), without_marks(key.english)});
+            app.plain_search_keys.push_back(plain_search_key(key));
     }
     return {std::move(text), &app.plain_search_keys};
 }
@@ -78,7 +86,87 @@ void select_in_catalog_order(DraveloApp& app, std::vector<std::size_t>& position
             positions.push_back(i);
 }
 
+// The keys made so far follow the catalog; keys not made yet are made when searched.
+// `keys_before` is the catalog's size before the change.
+void update_search_keys(DraveloApp& app, std::size_t keys_before,
+                        const std::function<void(std::vector<SearchKey>&, bool plain)>& change) {
+    if (app.search_keys.size() != keys_before)
+        return app.search_keys.clear();
+    change(app.search_keys, false);
+    if (app.plain_search_keys.size() == keys_before)
+        change(app.plain_search_keys, true);
+    else
+        app.plain_search_keys.clear();
+}
+
+SearchKey key_for(const DraveloApp& app, std::size_t position, bool plain) {
+    SearchKey key = search_key(app.catalog[position]);
+    return plain ? plain_search_key(key) : key;
+}
+
+bool passes_filters_now(DraveloApp& app, std::size_t position) {
+    return passes_filters(app, position, search_query(app));
+}
+
+// The card shown stays shown; when it is the one leaving, the next takes its place,
+// or the one before at the end.
+void leave_selection(DraveloApp& app, std::vector<std::size_t>::iterator found) {
+    const std::size_t at = static_cast<std::size_t>(found - app.filtered.begin());
+    std::size_t& index = app.settings.index;
+    app.filtered.erase(found);
+    if (at == index)
+        app.card_moved = true;
+    if (at < index || (index == app.filtered.size() && index > 0))
+        --index;
+}
+
 } // namespace
+
+void entries_appended(DraveloApp& app, std::size_t first) {
+    update_search_keys(app, first, [&](std::vector<SearchKey>& keys, bool plain) {
+        for (std::size_t i = first; i < app.catalog.size(); ++i)
+            keys.push_back(key_for(app, i, plain));
+    });
+    const Query query = search_query(app);
+    for (std::size_t i = first; i < app.catalog.size(); ++i)
+        if (passes_filters(app, i, query))
+            app.filtered.push_back(i);
+}
+
+void entry_inserted(DraveloApp& app, std::size_t position, std::size_t at) {
+    update_search_keys(app, app.catalog.size() - 1, [&](std::vector<SearchKey>& keys, bool plain) {
+        keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(position),
+                    key_for(app, position, plain));
+    });
+    for (std::size_t& shown : app.filtered)
+        shown += shown >= position ? 1 : 0;
+    if (!passes_filters_now(app, position))
+        return;
+    at = std::min(at, app.filtered.size());
+    app.filtered.insert(app.filtered.begin() + static_cast<std::ptrdiff_t>(at), position);
+    app.settings.index = at;
+    app.card_moved = true;
+}
+
+void entry_removed(DraveloApp& app, std::size_t position) {
+    update_search_keys(app, app.catalog.size() + 1, [&](std::vector<SearchKey>& keys, bool) {
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(position));
+    });
+    if (const auto found = std::find(app.filtered.begin(), app.filtered.end(), position);
+        found != app.filtered.end())
+        leave_selection(app, found);
+    for (std::size_t& shown : app.filtered)
+        shown -= shown > position ? 1 : 0;
+}
+
+void entry_changed(DraveloApp& app, std::size_t position) {
+    update_search_keys(app, app.catalog.size(), [&](std::vector<SearchKey>& keys, bool plain) {
+        keys[position] = key_for(app, position, plain);
+    });
+    if (const auto found = std::find(app.filtered.begin(), app.filtered.end(), position);
+        found != app.filtered.end() && !passes_filters_now(app, position))
+        leave_selection(app, found);
+}
 
 std::vector<std::size_t> selection_in_catalog_order(DraveloApp& app) {
     std::vector<std::size_t> positions;

@@ -24,30 +24,9 @@ bool is_control(std::int32_t code_point) {
     return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
 }
 
-// Valid UTF-8 of at most max_phrase_text_length characters, without a control
-// character but, in a text that may run over lines, the line feed. ASCII, most of
-// any text, is judged byte by byte: tens of thousands of phrases are read at start-up.
-bool fits(std::string_view text, bool line_breaks) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        if (characters == max_phrase_text_length)
-            return false;
-        std::int32_t code_point = static_cast<unsigned char>(text[at]);
-        if (code_point < 0x80) {
-            ++at;
-        } else {
-            const DecodedCharacter d = decode_character(text, at);
-            code_point = d.code_point;
-            at += d.length;
-        }
-        if (code_point < 0 || (is_control(code_point) && !(line_breaks && code_point == '\n')))
-            return false;
-    }
-    return true;
-}
+} // namespace
 
-// Whether `text` holds nothing but white space; decoding stops at the first character
-// that is not.
+// Decoding stops at the first character that is not white space.
 bool is_blank(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const DecodedCharacter d = decode_character(text, at);
@@ -57,6 +36,8 @@ bool is_blank(std::string_view text) {
     }
     return true;
 }
+
+namespace {
 
 constexpr std::string_view field_names[] = {"spanish", "transcription", "english",
                                             "level",   "category",      "examples"};
@@ -236,7 +217,7 @@ void append_phrase(std::string& out, const Expression& phrase) {
 
 // Enough for the whole text in one allocation, a few escapes included: tens of
 // thousands of phrases would otherwise be copied over and over as the text grows.
-std::size_t expected_size(const std::vector<Expression>& phrases) {
+std::size_t expected_size(std::span<const Expression> phrases) {
     std::size_t size = 64;
     for (const Expression& phrase : phrases) {
         size += 200 + phrase.spanish.size() + phrase.transcription.size() + phrase.english.size() +
@@ -249,16 +230,40 @@ std::size_t expected_size(const std::vector<Expression>& phrases) {
 
 } // namespace
 
+TextFault text_fault(std::string_view text, bool line_breaks) {
+    // ASCII, most of any text, is judged byte by byte: tens of thousands of phrases
+    // are read at start-up.
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        if (characters == max_phrase_text_length)
+            return TextFault::too_long;
+        std::int32_t code_point = static_cast<unsigned char>(text[at]);
+        if (code_point < 0x80) {
+            ++at;
+        } else {
+            const DecodedCharacter d = decode_character(text, at);
+            code_point = d.code_point;
+            at += d.length;
+        }
+        if (code_point < 0)
+            return TextFault::invalid_utf8;
+        if (is_control(code_point) && !(line_breaks && code_point == '\n'))
+            return TextFault::control_character;
+    }
+    return TextFault::none;
+}
+
 bool is_storable_phrase(const Expression& phrase) {
     if (is_blank(phrase.spanish) || is_blank(phrase.english) ||
         phrase.examples.size() > max_phrase_examples)
         return false;
     for (const std::string* text :
          {&phrase.spanish, &phrase.transcription, &phrase.english, &phrase.category})
-        if (!fits(*text, false))
+        if (text_fault(*text, false) != TextFault::none)
             return false;
     return std::all_of(phrase.examples.begin(), phrase.examples.end(), [](const Example& e) {
-        return fits(e.spanish, true) && fits(e.english, true);
+        return text_fault(e.spanish, true) == TextFault::none &&
+               text_fault(e.english, true) == TextFault::none;
     });
 }
 
@@ -270,7 +275,7 @@ std::optional<std::vector<Expression>> parse_phrases(std::string_view text) {
     return std::move(reader.phrases);
 }
 
-std::string format_phrases(const std::vector<Expression>& phrases) {
+std::string format_phrases(std::span<const Expression> phrases) {
     std::string out;
     out.reserve(expected_size(phrases));
     out += "{\n  \"version\": ";

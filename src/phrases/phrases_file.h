@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@ inline constexpr std::size_t max_phrase_text_length = 2000;
 // The most examples a phrase holds.
 inline constexpr std::size_t max_phrase_examples = 2;
 
+enum class TextFault { none, too_long, control_character, invalid_utf8 };
+
+// What keeps one text of a phrase out of the file: over max_phrase_text_length
+// characters, a control character (a line feed is allowed where `line_breaks`), or
+// bytes that are not UTF-8.
+TextFault text_fault(std::string_view text, bool line_breaks);
+
+// Whether `text` holds nothing but white space.
+bool is_blank(std::string_view text);
+
 // Whether the file can hold `phrase` as it is: Spanish and English not blank, valid
 // UTF-8 everywhere, no text over max_phrase_text_length characters, no control
 // character but a line break inside an example sentence, at most
@@ -30,7 +41,7 @@ std::optional<std::vector<Expression>> parse_phrases(std::string_view text);
 
 // The file's canonical text: the catalog's layout with the version first, two-space
 // indent, no newline at the end.
-std::string format_phrases(const std::vector<Expression>& phrases);
+std::string format_phrases(std::span<const Expression> phrases);
 
 // The phrases stored in `file`, or none. A file that exists but cannot be used is
 // marked to be set aside before it is first replaced.

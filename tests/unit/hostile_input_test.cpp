@@ -112,7 +112,8 @@ TEST(HostileInput, OnlyWhiteSpaceMayFollowTheDocument) {
         {"practice.json", format_practice(PracticeRecord{}),
          [](std::string_view text) { return parse_practice(text).has_value(); }},
         {"phrases.json",
-         format_phrases({{"Hola", "'ola", "Hello", "Saludos", {{"Hola.", "Hello."}}, Level::A1}}),
+         format_phrases(std::vector<Expression>{
+             {"Hola", "'ola", "Hello", "Saludos", {{"Hola.", "Hello."}}, Level::A1}}),
          [](std::string_view text) { return parse_phrases(text).has_value(); }},
         {"the catalog",
          R"({"expressions": [{"spanish": "Hola", "transcription": "'ola", "english": "Hello",)"

@@ -403,7 +403,7 @@ TEST(PhrasesReader, StorablePhrasesAreExactlyThoseTheFileTakes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(is_storable_phrase(c.phrase), c.storable) << c.name;
-        const auto read = parse_phrases(format_phrases({c.phrase}));
+        const auto read = parse_phrases(format_phrases({&c.phrase, 1}));
         EXPECT_EQ(read.has_value(), c.storable) << c.name;
         if (read) {
             EXPECT_EQ(*read, std::vector<Expression>{c.phrase}) << c.name;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/factory.h"
-#include "app/renamed_phrases.h"
+#include "app/phrase_keys.h"
 #include "data/catalog_renames.h"
 #include "files/paths.h"
 #include "practice/practice_file.h"
