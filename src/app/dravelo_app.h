@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/closing.h"
+#include "app/phrase_form.h"
 #include "app/practice_mode.h"
 #include "data/expression.h"
 #include "files/saved_file.h"
@@ -121,6 +122,11 @@ struct DraveloApp {
     SavedFile phrases_file;
     bool phrases_changed = false;
     std::optional<DeletedPhrase> deleted_phrase; // none once undone or too late
+    std::optional<PhraseForm> phrase_form;       // shown in the central area
+    // Handled after drawing: the clipboard's rows read into a preview, and the
+    // learner's phrases written out as rows.
+    bool paste_rows_requested = false;
+    bool phrases_export_requested = false;
 };
 
 } // namespace dravelo

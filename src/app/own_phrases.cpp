@@ -7,9 +7,17 @@
 #include "app/phrase_keys.h"
 #include "app/selection.h"
 #include "phrases/phrases_file.h"
+#include "respelling/respelling.h"
+#include "text/unicode.h"
 
 namespace dravelo {
 namespace {
+
+// A phrase given without a respelling gets the program's own.
+void fill_in_respelling(Expression& phrase) {
+    if (is_blank(phrase.transcription))
+        phrase.transcription = std::string(trim(respell(phrase.spanish)));
+}
 
 // The catalog changed: the pool and the day's queue are made again from it.
 void catalog_changed(DraveloApp& app) {
@@ -46,6 +54,7 @@ void add_own_phrases(DraveloApp& app, std::vector<Expression> phrases) {
     for (Expression& phrase : phrases) {
         if (!is_storable_phrase(phrase) || taken.contains(phrase.spanish))
             continue;
+        fill_in_respelling(phrase);
         kept.push_back(std::move(phrase)); // reserved: the texts in the set stay put
         taken.insert(kept.back().spanish);
     }
@@ -71,6 +80,7 @@ void change_own_phrase(DraveloApp& app, std::size_t position, Expression phrase)
     const std::optional<std::size_t> same_text = catalog_position(app, phrase.spanish);
     if (same_text && *same_text != position)
         return;
+    fill_in_respelling(phrase);
     Expression& kept = app.catalog[position];
     app.notes_changed = move_note(app.notes, kept.spanish, phrase.spanish) || app.notes_changed;
     app.practice.record_changed =

@@ -23,7 +23,8 @@ bool is_own_phrase(const DraveloApp& app, std::size_t position);
 std::optional<std::size_t> catalog_position(const DraveloApp& app, std::string_view spanish);
 
 // Appends phrases that are storable and whose Spanish texts the catalog does not have
-// yet. The first of them is shown when it passes the filters.
+// yet. The first of them is shown when it passes the filters. Here and in a change, a
+// phrase without a respelling gets the program's.
 void add_own_phrases(DraveloApp& app, std::vector<Expression> phrases);
 
 // Replaces the learner's phrase at `position`; a new Spanish text takes its note and

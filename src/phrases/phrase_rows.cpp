@@ -7,6 +7,7 @@
 
 #include "phrases/delimited_rows.h"
 #include "phrases/html_text.h"
+#include "phrases/phrases_file.h"
 #include "phrases/phrase_columns.h"
 #include "phrases/row_directives.h"
 #include "text/unicode.h"
@@ -152,6 +153,8 @@ RowReading read_phrase(const DelimitedRow& row, const ColumnMap& map, bool html,
     phrase.spanish = part(PhraseColumn::spanish);
     phrase.english = part(PhraseColumn::english);
     phrase.category = part(PhraseColumn::category);
+    if (phrase.category.empty())
+        phrase.category = default_phrase_category;
     phrase.transcription = part(PhraseColumn::respelling);
     // Half an example is kept: a sentence without its translation still shows a use.
     const std::pair<PhraseColumn, PhraseColumn> examples[] = {

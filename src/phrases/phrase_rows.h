@@ -52,10 +52,10 @@ struct PhraseRows {
 };
 
 // Reads UTF-8 text, with or without a byte-order mark. Columns: Spanish, English, then
-// optionally level (A1 when empty), category, respelling, and two examples of a Spanish
-// and an English sentence each; a header row of known names in English or Spanish
-// orders them otherwise. Fields are trimmed; blank lines are passed over. The separator
-// is the one "#separator:" names, else a tab when the first row has one, else a comma.
+// optionally level (A1 when empty), category (default_phrase_category when empty), respelling, and
+// two examples of a Spanish and an English sentence each; a header row of known names in English or
+// Spanish orders them otherwise. Fields are trimmed; blank lines are passed over. The separator is
+// the one "#separator:" names, else a tab when the first row has one, else a comma.
 PhraseRows read_phrase_rows(std::string_view text);
 
 // Tab-separated rows under a header of English names, a field quoted when it holds a

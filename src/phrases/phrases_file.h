@@ -15,6 +15,8 @@ namespace dravelo {
 
 // The most characters (code points) in any one text of a phrase.
 inline constexpr std::size_t max_phrase_text_length = 2000;
+// The category of a phrase given none: one of the category names that fits any phrase.
+inline constexpr std::string_view default_phrase_category = "Expresiones";
 // The most examples a phrase holds.
 inline constexpr std::size_t max_phrase_examples = 2;
 

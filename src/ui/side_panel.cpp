@@ -1,5 +1,6 @@
 // The options side panel: logo, language, levels, category, timer, display switches,
-// full-screen, practice, the export of notes and the listening options, from top to bottom.
+// full-screen, practice, the export of notes, the listening and study options and the
+// learner's own phrases, from top to bottom.
 #include "ui/side_panel.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "ui/language_box.h"
 #include "ui/layout_math.h"
 #include "ui/level_chips.h"
+#include "ui/my_phrases_section.h"
 #include "ui/overlay_scroll_bar.h"
 #include "ui/practice_options.h"
 #include "ui/widgets.h"
@@ -171,6 +173,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     draw_export(app, labels, shell);
     draw_speech_options(app, shell);
     draw_study_options(app, shell);
+    section_break();
+    draw_my_phrases_section(app, shell);
 }
 
 } // namespace

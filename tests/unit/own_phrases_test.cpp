@@ -9,8 +9,10 @@
 #include "app/selection.h"
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
+#include "respelling/respelling.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
+#include "text/unicode.h"
 
 namespace dravelo {
 namespace {
@@ -75,6 +77,20 @@ TEST_F(OwnPhrases, AddedPhrasesAreShownSearchedAndSaved) {
     const auto saved = parse_phrases(testing::read_text(*phrases_path(dir.path)));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, (std::vector<Expression>(own_phrases(app).begin(), own_phrases(app).end())));
+}
+
+TEST_F(OwnPhrases, APhraseWithoutRespellingGetsTheProgramsOwn) {
+    Expression phrase = entry("Buenas noches", "Good night");
+    phrase.transcription = "  ";
+    Expression respelled = entry("Chévere", "Cool");
+    respelled.transcription = "my own";
+    add_own_phrases(app, {phrase, respelled});
+    EXPECT_EQ(app.catalog[3].transcription, "'bwenas 'noches");
+    EXPECT_EQ(app.catalog[4].transcription, "my own");
+    phrase.spanish = "Hola hola";
+    phrase.transcription = "";
+    change_own_phrase(app, 3, phrase);
+    EXPECT_EQ(app.catalog[3].transcription, trim(respell("Hola hola")));
 }
 
 TEST_F(OwnPhrases, AnAddedPhraseJoinsThePracticeQueue) {

@@ -29,7 +29,7 @@ void PrintTo(const RefusedRow& row, std::ostream* out) {
 namespace {
 
 Expression phrase(std::string spanish, std::string english, Level level = Level::A1,
-                  std::string category = "", std::string respelling = "",
+                  std::string category = "Expresiones", std::string respelling = "",
                   std::vector<Example> examples = {}) {
     return {std::move(spanish),  std::move(respelling), std::move(english),
             std::move(category), std::move(examples),   level};
@@ -95,8 +95,8 @@ TEST(PhraseRows, ReadsBothSeparatorsAndTheirQuoting) {
          {1}},
         {"half an example kept, a second example alone taken as the only one",
          "Hola,Hello,,,,Hola a todos,,,\nAdiós,Bye,,,,,,,Goodbye again",
-         {phrase("Hola", "Hello", Level::A1, "", "", {{"Hola a todos", ""}}),
-          phrase("Adiós", "Bye", Level::A1, "", "", {{"", "Goodbye again"}})},
+         {phrase("Hola", "Hello", Level::A1, "Expresiones", "", {{"Hola a todos", ""}}),
+          phrase("Adiós", "Bye", Level::A1, "Expresiones", "", {{"", "Goodbye again"}})},
          {1, 2}},
     };
     for (const ReadCase& c : cases)
@@ -142,7 +142,7 @@ TEST(PhraseRows, ObeysDirectivesAndHeaders) {
         {"an English header sets the order and is no phrase",
          "english,level,SPANISH,example 1 spanish, Example 1 English,Example 2 (Spanish)\n"
          "Hello,A2,Hola,Hola a todos,Hello everyone,Hola otra vez\n",
-         {phrase("Hola", "Hello", Level::A2, "", "",
+         {phrase("Hola", "Hello", Level::A2, "Expresiones", "",
                  {{"Hola a todos", "Hello everyone"}, {"Hola otra vez", ""}})},
          {2}},
         {"a Spanish header, in any case, with or without accents",

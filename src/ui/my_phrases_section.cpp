@@ -1,0 +1,44 @@
+#include "ui/my_phrases_section.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "labels/phrase_labels.h"
+#include "theme/palette.h"
+#include "theme/text_styles.h"
+#include "ui/widgets.h"
+
+namespace dravelo {
+namespace {
+
+constexpr float button_height = 28;
+
+bool section_button(WindowShell& shell, std::string_view id, std::string_view text) {
+    const ButtonContent content{.text = text, .text_style = text_styles::export_button};
+    const bool pressed =
+        button(shell, id, content,
+               ImVec2(std::max(1.0f, ImGui::GetContentRegionAvail().x), button_height));
+    note_item(shell, id);
+    return pressed;
+}
+
+} // namespace
+
+void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
+    const PhraseLabels labels = phrase_labels_for(app.settings.ui_language);
+    label(labels.heading, text_styles::section_heading, palette::text_secondary);
+    note_item(shell, "my_phrases_heading");
+    space_down(8);
+    if (section_button(shell, "add_phrase_button", labels.add_button))
+        open_new_phrase_form(app);
+    space_down(8);
+    // The clipboard is read after drawing, into a preview that saves nothing yet.
+    if (section_button(shell, "paste_rows_button", labels.paste_button))
+        app.paste_rows_requested = true;
+    space_down(8);
+    if (section_button(shell, "export_phrases_button", labels.export_button))
+        app.phrases_export_requested = true;
+}
+
+} // namespace dravelo
