@@ -123,6 +123,10 @@ struct DraveloApp {
     bool phrases_changed = false;
     std::optional<DeletedPhrase> deleted_phrase; // none once undone or too late
     std::optional<PhraseForm> phrase_form;       // shown in the central area
+    // Asked by the card's Delete and the undo's button; carried out after drawing,
+    // as the card drawn holds its entry of the catalog.
+    std::optional<std::size_t> delete_requested; // a catalog position
+    bool undo_requested = false;
     // Handled after drawing: the clipboard's rows read into a preview, and the
     // learner's phrases written out as rows.
     bool paste_rows_requested = false;

@@ -94,6 +94,12 @@ void apply_frame_input(DraveloApp& app, const FrameInput& input) {
         apply_practice_keys(app, input);
         return;
     }
+    if (app.phrase_form) {
+        // The form takes the keys; the card behind it stays where it was.
+        app.frame_time = now;
+        app.drag_distance = 0;
+        return;
+    }
     handle_keys(app, input);
     handle_drag(app, input);
     app.frame_time = now;

@@ -118,6 +118,13 @@ void undo_delete(DraveloApp& app) {
     catalog_changed(app);
 }
 
+void act_on_phrase_requests(DraveloApp& app) {
+    if (const std::optional<std::size_t> position = std::exchange(app.delete_requested, {}))
+        delete_own_phrase(app, *position);
+    if (std::exchange(app.undo_requested, false))
+        undo_delete(app);
+}
+
 void expire_deleted_phrase(DraveloApp& app, double now) {
     if (app.deleted_phrase && now - app.deleted_phrase->deleted_at >= undo_delete_seconds)
         app.deleted_phrase.reset();

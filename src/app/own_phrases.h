@@ -36,6 +36,9 @@ void change_own_phrase(DraveloApp& app, std::size_t position, Expression phrase)
 void delete_own_phrase(DraveloApp& app, std::size_t position);
 void undo_delete(DraveloApp& app);
 
+// Deletes or brings back what the frame's buttons asked for; after drawing.
+void act_on_phrase_requests(DraveloApp& app);
+
 // Lets go of a deletion once it is too late to undo, at input clock `now`.
 void expire_deleted_phrase(DraveloApp& app, double now);
 

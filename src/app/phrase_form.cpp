@@ -1,6 +1,7 @@
 #include "app/phrase_form.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/dravelo_app.h"
 #include "app/own_phrases.h"
@@ -53,7 +54,7 @@ Expression phrase_of(const PhraseForm& form) {
 void open_form(DraveloApp& app, PhraseForm form) {
     close_practice(app);
     set_fullscreen(app, false);
-    form.focus_field = 0;
+    form.focus_field = spanish_field;
     app.phrase_form = std::move(form);
 }
 
@@ -63,6 +64,18 @@ bool FormProblems::any() const {
     const auto some = [](FieldProblem p) { return p != FieldProblem::none; };
     return some(spanish) || some(transcription) || some(english) || some(category) ||
            std::ranges::any_of(example_spanish, some) || std::ranges::any_of(example_english, some);
+}
+
+std::optional<int> FormProblems::first_field() const {
+    std::vector<FieldProblem> fields{spanish, transcription, english};
+    for (std::size_t i = 0; i < form_examples; ++i) {
+        fields.push_back(example_spanish[i]);
+        fields.push_back(example_english[i]);
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] != FieldProblem::none)
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 FormProblems check_phrase_form(const DraveloApp& app, const PhraseForm& form) {
@@ -118,8 +131,10 @@ bool submit_phrase_form(DraveloApp& app) {
         return false;
     PhraseForm& form = *app.phrase_form;
     form.tried = true;
-    if (check_phrase_form(app, form).any())
+    if (const FormProblems problems = check_phrase_form(app, form); problems.any()) {
+        form.focus_field = problems.first_field();
         return false;
+    }
     Expression phrase = phrase_of(form);
     if (!form.editing)
         add_own_phrases(app, {std::move(phrase)});

@@ -45,6 +45,16 @@ struct FormProblems {
     std::array<FieldProblem, form_examples> example_english{};
 
     bool any() const;
+    // The first text field with a problem, numbered as `PhraseForm::focus_field` is.
+    std::optional<int> first_field() const;
+};
+
+// The text fields in the form's order, as `focus_field` numbers them.
+enum FormField : int {
+    spanish_field,
+    transcription_field,
+    english_field,
+    first_example_field, // each example's Spanish, then its English
 };
 
 FormProblems check_phrase_form(const DraveloApp& app, const PhraseForm& form);
@@ -58,7 +68,8 @@ void open_phrase_form_for(DraveloApp& app, std::size_t position);
 void spanish_changed(PhraseForm& form);
 
 // Saves the phrase and closes the form when no field has a problem; otherwise marks
-// the form tried and keeps it open. True when saved.
+// the form tried, keeps it open and sends the keyboard to the first field at fault.
+// True when saved.
 bool submit_phrase_form(DraveloApp& app);
 void cancel_phrase_form(DraveloApp& app);
 

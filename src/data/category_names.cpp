@@ -117,6 +117,14 @@ std::vector<CategoryCount> category_list(const std::vector<Expression>& catalog,
     return list;
 }
 
+std::vector<std::string_view> known_categories() {
+    std::vector<std::string_view> names;
+    names.reserve(english_names.size());
+    for (const auto& [spanish, english] : english_names)
+        names.push_back(spanish);
+    return names;
+}
+
 std::optional<std::string_view> english_category_name(std::string_view stored) {
     for (const auto& [spanish, english] : english_names)
         if (spanish == stored)

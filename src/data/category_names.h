@@ -20,6 +20,9 @@ struct CategoryCount {
 std::vector<CategoryCount> category_list(const std::vector<Expression>& catalog,
                                          const std::vector<Level>& active_levels);
 
+// Every category that has an English name, as stored, in alphabetical order.
+std::vector<std::string_view> known_categories();
+
 // The English display name of a stored category; nothing when it has none.
 std::optional<std::string_view> english_category_name(std::string_view stored);
 

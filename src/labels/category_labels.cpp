@@ -3,14 +3,18 @@
 
 namespace dravelo {
 
-std::string category_entry_text(const CategoryCount& entry, UILanguage language) {
-    std::string text = entry.category;
+std::string category_name_text(std::string_view category, UILanguage language) {
+    std::string text(category);
     if (language == UILanguage::English) {
         text += " \u00B7 ";
-        text += english_category_name(entry.category).value_or(entry.category);
+        text += english_category_name(category).value_or(category);
     }
-    text += " (" + std::to_string(entry.count) + ")";
     return text;
+}
+
+std::string category_entry_text(const CategoryCount& entry, UILanguage language) {
+    return category_name_text(entry.category, language) + " (" + std::to_string(entry.count) +
+           ")";
 }
 
 } // namespace dravelo

@@ -47,6 +47,7 @@ inline constexpr TextStyle placeholder_caption{FontStyle::regular, 13}; // "Show
 inline constexpr TextStyle level_badge{FontStyle::regular, 18};
 inline constexpr TextStyle card_category{FontStyle::regular, 18};
 inline constexpr TextStyle card_position{FontStyle::regular, 17};
+inline constexpr TextStyle card_mark{FontStyle::regular, 13}; // "Mine", Edit and Delete
 inline constexpr TextStyle card_phrase{FontStyle::regular, 52};
 inline constexpr TextStyle card_transcription{FontStyle::regular, 23};
 inline constexpr TextStyle card_translation{FontStyle::regular, 31};
@@ -102,6 +103,7 @@ inline constexpr TextStyle all[] = {
     level_badge,
     card_category,
     card_position,
+    card_mark,
     card_phrase,
     card_transcription,
     card_translation,

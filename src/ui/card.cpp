@@ -7,7 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/own_phrases.h"
+#include "app/phrase_form.h"
+#include "app/selection.h"
 #include "app/self_test.h"
+#include "labels/phrase_labels.h"
 #include "labels/save_warnings.h"
 #include "labels/speech_labels.h"
 #include "labels/study_labels.h"
@@ -26,15 +30,40 @@ constexpr float frame_rounding = 16;
 constexpr float frame_margin_left = 18;
 constexpr float frame_margin_right = 16;
 constexpr float strip_width = 6;
+constexpr float actions_gap = 16;        // between the learner's Edit and Delete and the position
 constexpr std::size_t note_limit = 2000; // code points
 // At an alpha of exactly 0 the toolkit skips the card's windows, and a note being
 // typed in loses keyboard focus; at this alpha every colour still rounds to 0.
 constexpr float unseen_alpha = 1e-4f;
 
+// Edit and Delete, ending at `right`; Delete is carried out after drawing, as this
+// card shows the entry it would remove.
+// Puts the cursor at `x`, an item `height` high centred on the row.
+void place_in_row(float x, float row_top, float row_height, float height) {
+    ImGui::SetCursorScreenPos(ImVec2(x, std::floor(row_top + (row_height - height) / 2)));
+}
+
+void draw_own_phrase_actions(DraveloApp& app, std::size_t position, const PhraseLabels& labels,
+                             float right, float row_top, float row_height, WindowShell& shell) {
+    const ButtonContent edit{.text = labels.edit_button, .text_style = text_styles::card_mark};
+    const ButtonContent remove{.text = labels.delete_button, .text_style = text_styles::card_mark};
+    const ImVec2 edit_size = button_size(edit);
+    const ImVec2 remove_size = button_size(remove);
+    place_in_row(right - remove_size.x - 6 - edit_size.x, row_top, row_height, edit_size.y);
+    if (button(shell, "edit_phrase_button", edit, edit_size))
+        open_phrase_form_for(app, position);
+    note_item(shell, "edit_phrase_button");
+    place_in_row(right - remove_size.x, row_top, row_height, remove_size.y);
+    if (button(shell, "delete_phrase_button", remove, remove_size))
+        app.delete_requested = position;
+    note_item(shell, "delete_phrase_button");
+}
+
 // The level badge, the category and, at the row's right end, the position; all
 // centred on one row at least as high as an interactive row.
-void draw_header(const Expression& expression, const std::string& position, ImU32 accent,
+void draw_header(DraveloApp& app, const Expression& expression, const CardView& view, ImU32 accent,
                  ImU32 tint, WindowShell& shell) {
+    const std::string& position = view.corner;
     const std::string_view level = level_name(expression.level);
     const ImVec2 level_size = text_size(level, text_styles::level_badge);
     const BoxStyle badge_style{.fill = tint,
@@ -54,7 +83,7 @@ void draw_header(const Expression& expression, const std::string& position, ImU3
     const float right = top.x + ImGui::GetContentRegionAvail().x;
     // Whole points keep the text sharp.
     const auto place = [&](float x, float item_height) {
-        ImGui::SetCursorScreenPos(ImVec2(x, std::floor(top.y + (height - item_height) / 2)));
+        place_in_row(x, top.y, height, item_height);
     };
 
     ImGui::BeginGroup();
@@ -68,6 +97,28 @@ void draw_header(const Expression& expression, const std::string& position, ImU3
 
     place(ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + 10, category_height);
     label(expression.category, text_styles::card_category, palette::text_secondary);
+
+    if (view.own_phrase) {
+        const PhraseLabels labels = phrase_labels_for(app.settings.ui_language);
+        const BoxStyle mark_style{.fill = palette::box_fill,
+                                  .outline = palette::outline,
+                                  .rounding = 6,
+                                  .margin_left = 8,
+                                  .margin_right = 8,
+                                  .margin_top = 2,
+                                  .margin_bottom = 2};
+        const float mark_height = text_size(labels.mine, text_styles::card_mark).y +
+                                  mark_style.margin_top + mark_style.margin_bottom;
+        place(ImGui::GetItemRectMax().x + 12, mark_height);
+        Box mark;
+        begin_box(mark, mark_style);
+        label(labels.mine, text_styles::card_mark, palette::text_secondary);
+        end_box(mark);
+        note_item(shell, "own_phrase_mark");
+        if (view.own_phrase_actions)
+            draw_own_phrase_actions(app, *view.own_phrase, labels,
+                                    right - position_size.x - actions_gap, top.y, height, shell);
+    }
 
     place(right - position_size.x, position_size.y);
     label(position, text_styles::card_position, palette::text_tertiary);
@@ -205,7 +256,7 @@ void draw_note_box(DraveloApp& app, const Expression& expression, const Labels& 
 void draw_contents(DraveloApp& app, const Expression& expression, ImU32 accent, ImU32 tint,
                    const Labels& labels, WindowShell& shell, const CardView& view) {
     space_down(24);
-    draw_header(expression, view.corner, accent, tint, shell);
+    draw_header(app, expression, view, accent, tint, shell);
     space_down(20);
     ImGui::Separator();
     space_down(28);
@@ -250,6 +301,10 @@ CardView browse_view(const DraveloApp& app) {
     CardView view{.corner = position_text(app.settings.index, app.filtered.size()),
                   .transcription = app.settings.show_transcription,
                   .translation = app.settings.show_translation};
+    if (browse_card(app) && is_own_phrase(app, app.filtered[app.settings.index])) {
+        view.own_phrase = app.filtered[app.settings.index];
+        view.own_phrase_actions = !app.fullscreen;
+    }
     if (app.study_options.self_test) {
         // The examples' English gives the translation away: it follows the switch too.
         view.examples_english = view.translation;

@@ -1,6 +1,8 @@
 // The expression card: frame, header, phrase, transcription, translation, examples and note.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include <imgui.h>
@@ -26,6 +28,10 @@ struct CardView {
     // A hidden part shows a "Show" placeholder in its place, which reveals the card.
     bool placeholders = false;
     bool note_before_examples = false; // the note right under the meaning
+    // A phrase of the learner's: marked in the header, with Edit and Delete there
+    // where `own_phrase_actions`. The catalog position is what the actions act on.
+    std::optional<std::size_t> own_phrase = std::nullopt;
+    bool own_phrase_actions = false;
 };
 
 // What the browse screens show of the current card.

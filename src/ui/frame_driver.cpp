@@ -10,6 +10,7 @@
 
 #include "app/file_writes.h"
 #include "app/frame_rules.h"
+#include "app/own_phrases.h"
 #include "app/practice_mode.h"
 #include "app/speech_requests.h"
 #include "labels/labels.h"
@@ -18,6 +19,7 @@
 #include "ui/close_dialog.h"
 #include "ui/fullscreen_layout.h"
 #include "ui/normal_layout.h"
+#include "ui/phrase_form_view.h"
 #include "ui/practice_screen.h"
 #include "ui/save_bar.h"
 #include "ui/side_panel.h"
@@ -66,7 +68,9 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         "central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24, palette::window_fill);
     if (central_open)
         draw_save_bar(app, shell);
-    if (central_open && practising(app))
+    if (central_open && app.phrase_form)
+        draw_phrase_form(app, shell);
+    else if (central_open && practising(app))
         draw_practice_screen(app, labels, shell);
     else if (central_open)
         draw_normal_layout(app, labels, shell);
@@ -103,6 +107,7 @@ FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell)
     if (app.closing.asking)
         draw_close_dialog(app, labels, shell);
     release_what_was_not_drawn();
+    act_on_phrase_requests(app);
     write_changed_files(app);
     return FrameEnd::completed;
 }

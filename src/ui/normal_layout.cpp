@@ -13,6 +13,7 @@
 #include "ui/progress.h"
 #include "ui/search_field.h"
 #include "ui/top_bar_parts.h"
+#include "ui/undo_notice.h"
 #include "ui/widgets.h"
 
 namespace dravelo {
@@ -38,6 +39,7 @@ void top_bar(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         }
         hint_and_switches_right(row, app, labels, shell);
     }
+    undo_notice_left(row, app, shell);
     end_row(row);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/own_phrases.h"
 #include "labels/practice_labels.h"
 #include "labels/save_warnings.h"
 #include "theme/palette.h"
@@ -138,8 +139,12 @@ void draw_practice_screen(DraveloApp& app, const Labels& labels, WindowShell& sh
         draw_practice_done(app, words, shell);
         return;
     }
-    draw_card_area(app, *asked, palette::level_accent(asked->level), practice_view(app.practice),
-                   labels, shell, practice_card_column);
+    CardView view = practice_view(app.practice);
+    if (const std::size_t position = static_cast<std::size_t>(asked - app.catalog.data());
+        is_own_phrase(app, position))
+        view.own_phrase = position;
+    draw_card_area(app, *asked, palette::level_accent(asked->level), view, labels, shell,
+                   practice_card_column);
     if (app.practice.session.answer_shown)
         grade_buttons(app, shell);
     else
