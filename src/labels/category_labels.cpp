@@ -13,8 +13,7 @@ std::string category_name_text(std::string_view category, UILanguage language) {
 }
 
 std::string category_entry_text(const CategoryCount& entry, UILanguage language) {
-    return category_name_text(entry.category, language) + " (" + std::to_string(entry.count) +
-           ")";
+    return category_name_text(entry.category, language) + " (" + std::to_string(entry.count) + ")";
 }
 
 } // namespace dravelo

@@ -7,8 +7,8 @@
 
 #include "phrases/delimited_rows.h"
 #include "phrases/html_text.h"
-#include "phrases/phrases_file.h"
 #include "phrases/phrase_columns.h"
+#include "phrases/phrases_file.h"
 #include "phrases/row_directives.h"
 #include "text/unicode.h"
 
