@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/own_phrases.h"
+#include "app/practice_mode.h"
 #include "app/selection.h"
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
@@ -14,6 +15,7 @@ namespace dravelo {
 namespace {
 
 using testing::Screen;
+using testing::spanish_at;
 
 class OwnPhrasesScreen : public ::testing::Test {
   protected:
@@ -143,6 +145,49 @@ TEST_F(OwnPhrasesScreen, EditChangesThePhraseAndDeleteIsUndoneFromTheTopBar) {
     screen.harness.time += undo_delete_seconds;
     screen.frame();
     EXPECT_FALSE(screen.has("undo_delete_button")) << "too late to undo";
+}
+
+// What the learner does with a phrase of their own: finds it by search and by its
+// category, practises it, hears it and keeps a note on it.
+TEST_F(OwnPhrasesScreen, APhraseAddedIsSearchedFilteredPractisedHeardAndNoted) {
+    screen.click("add_phrase_button");
+    screen.frame();
+    ImGui::GetIO().AddInputCharactersUTF8("¿Me regalas un vaso de agua?");
+    type_into("phrase_form_english", "Could I have a glass of water?");
+    screen.click("phrase_form_level_B1");
+    screen.click("phrase_form_category");
+    screen.frame(); // the list opens
+    screen.click("phrase_form_category_Ayuda");
+    screen.click("phrase_form_save");
+    screen.frame();
+    ASSERT_EQ(screen.app.catalog.back().category, "Ayuda");
+
+    screen.type_search("vaso");
+    EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+              std::vector<std::string>{"¿Me regalas un vaso de agua?"});
+    screen.click("search_clear");
+    ASSERT_TRUE(screen.has("category_dropdown"));
+    screen.click("category_dropdown");
+    screen.frame();
+    screen.click("category_entry_Ayuda");
+    EXPECT_EQ(spanish_at(screen.app.catalog, screen.app.filtered),
+              std::vector<std::string>{"¿Me regalas un vaso de agua?"});
+
+    screen.click("phrase_speaker");
+    ASSERT_FALSE(screen.harness.speech.heard.empty());
+    EXPECT_EQ(screen.harness.speech.heard.back().text, "¿Me regalas un vaso de agua?");
+    screen.click("note_editor");
+    ImGui::GetIO().AddInputCharactersUTF8("Bogotá");
+    screen.frame();
+    EXPECT_EQ(screen.app.notes["¿Me regalas un vaso de agua?"], "Bogotá");
+
+    screen.click("practice_button");
+    screen.frame();
+    const Expression* asked = practice_card(screen.app);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->spanish, "¿Me regalas un vaso de agua?");
+    EXPECT_TRUE(screen.has("own_phrase_mark"));
+    EXPECT_FALSE(screen.has("delete_phrase_button")) << "practice only marks the card";
 }
 
 } // namespace
