@@ -58,4 +58,16 @@ PhraseLabels phrase_labels_for(UILanguage language) {
             .half_example = "Write both sentences of the example, or neither."};
 }
 
+std::string unloadable_phrases_text(UILanguage language, std::string_view file_name,
+                                    const std::optional<std::string>& set_aside_as) {
+    const std::string name(file_name);
+    if (language == UILanguage::Spanish)
+        return "No se pudo leer " + name + " y tus frases no se muestran; el archivo dañado " +
+               (set_aside_as ? "se guardó aparte como " + *set_aside_as + "."
+                             : "se guardará aparte al guardar una frase por primera vez.");
+    return name + " could not be read, so your phrases are not shown; the damaged file " +
+           (set_aside_as ? "was kept aside as " + *set_aside_as + "."
+                         : "will be kept aside when a phrase is first saved.");
+}
+
 } // namespace dravelo

@@ -2,6 +2,8 @@
 // the form, the card's mark and the undo of a deletion.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "labels/ui_language.h"
@@ -24,5 +26,10 @@ struct PhraseLabels {
 };
 
 PhraseLabels phrase_labels_for(UILanguage language);
+
+// Why the learner's phrases are not shown, for a phrases file that could not be
+// loaded, and where that file is kept: under `set_aside_as` once saved, none until then.
+std::string unloadable_phrases_text(UILanguage language, std::string_view file_name,
+                                    const std::optional<std::string>& set_aside_as);
 
 } // namespace dravelo

@@ -41,6 +41,12 @@ std::string study_options_not_saved_message(UILanguage language, WriteFailure fa
            failure_reason(language, failure);
 }
 
+std::string phrases_not_saved_message(UILanguage language, WriteFailure failure) {
+    return std::string(language == UILanguage::Spanish ? "Mis frases no guardadas: "
+                                                       : "My phrases not saved: ") +
+           failure_reason(language, failure);
+}
+
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Práctica no guardada: "
                                                        : "Practice not saved: ") +

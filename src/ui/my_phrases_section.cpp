@@ -39,6 +39,17 @@ void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
     space_down(8);
     if (section_button(shell, "export_phrases_button", labels.export_button))
         app.phrases_export_requested = true;
+    const SavedFile& file = app.phrases_file;
+    if (file.found_unloadable && file.path) {
+        std::optional<std::string> kept;
+        if (file.set_aside_as)
+            kept = file.set_aside_as->filename().string();
+        space_down(6);
+        wrapped_label(
+            unloadable_phrases_text(app.settings.ui_language, file.path->filename().string(), kept),
+            text_styles::export_status, palette::over_limit);
+        note_item(shell, "phrases_file_unloadable");
+    }
 }
 
 } // namespace dravelo

@@ -22,7 +22,8 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
     const std::optional<WriteFailure>& settings = app.settings_file.failure;
     const std::optional<WriteFailure>& speech = app.speech_options_file.failure;
     const std::optional<WriteFailure>& study = app.study_options_file.failure;
-    if (!settings && !speech && !study)
+    const std::optional<WriteFailure>& phrases = app.phrases_file.failure;
+    if (!settings && !speech && !study && !phrases)
         return;
     const UILanguage language = app.settings.ui_language;
     Box box;
@@ -42,6 +43,8 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
     if (study)
         warning_line(study_options_not_saved_message(language, *study), "study_options_not_saved",
                      shell);
+    if (phrases)
+        warning_line(phrases_not_saved_message(language, *phrases), "phrases_not_saved", shell);
     end_box(box);
     note_item(shell, "save_bar");
     space_down(12);

@@ -147,6 +147,32 @@ TEST_F(OwnPhrasesScreen, EditChangesThePhraseAndDeleteIsUndoneFromTheTopBar) {
     EXPECT_FALSE(screen.has("undo_delete_button")) << "too late to undo";
 }
 
+TEST_F(OwnPhrasesScreen, ADamagedFileIsKeptAsideAndAFailedSaveIsShown) {
+    testing::write_text(*phrases_path(screen.dir.path), "{\"version\": 1, \"expressions\": [");
+    screen.app = create_app(testing::numbers(), screen.dir.path);
+    screen.frame();
+    ASSERT_TRUE(screen.has("phrases_file_unloadable"));
+    EXPECT_EQ(screen.app.catalog.size(), 5u);
+
+    add_own_phrases(screen.app, {testing::entry("Chau", "Bye")});
+    screen.frame();
+    std::vector<std::string> kept = testing::names_in(screen.dir.path);
+    std::erase_if(
+        kept, [](const std::string& name) { return !name.starts_with("phrases.json.corrupt-"); });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(testing::read_text(screen.dir.path / kept[0]), "{\"version\": 1, \"expressions\": [");
+    EXPECT_EQ(saved_phrases()->size(), 1u);
+    EXPECT_TRUE(screen.has("phrases_file_unloadable")) << "still said, with the kept copy's name";
+
+    screen.app.phrases_file =
+        saved_file(DataFile{screen.dir.path / "gone" / "phrases.json", false});
+    add_own_phrases(screen.app, {testing::entry("Chévere", "Cool")});
+    screen.frame();
+    screen.frame(); // the outcome of a save shows from the next frame
+    EXPECT_TRUE(screen.has("phrases_not_saved"));
+    EXPECT_EQ(screen.app.catalog.back().spanish, "Chévere") << "kept in memory";
+}
+
 // What the learner does with a phrase of their own: finds it by search and by its
 // category, practises it, hears it and keeps a note on it.
 TEST_F(OwnPhrasesScreen, APhraseAddedIsSearchedFilteredPractisedHeardAndNoted) {
