@@ -1,0 +1,142 @@
+"""Rows of phrases brought in: by the command line, dropped on the window, pasted from
+the clipboard; and the learner's phrases exported and read back the same."""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from side_panel import MY_PHRASES_EXPORT_BUTTON, PANEL_INSIDE, PASTE_ROWS_BUTTON
+from xvfb_session import STEP_TIMEOUT, TOOL_TIMEOUT, copy_program, session, wait_for
+
+HERE = Path(__file__).resolve().parent
+# Phrases no catalog entry has, one with a level and a category of its own.
+ROWS = ("Ni modo, mañana será\tOh well, tomorrow then\n"
+        "Échale ganas al examen\tGive the exam your all\tA2\n"
+        "La neta del planeta\tThe honest truth\tB1\tJerga\n")
+SPANISH = ["Ni modo, mañana será", "Échale ganas al examen", "La neta del planeta"]
+
+
+def import_rows(program, *arguments):
+    """The program's --import, without any display."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    return subprocess.run([str(program), "--import", *arguments], env=env, capture_output=True,
+                          stdin=subprocess.DEVNULL, timeout=STEP_TIMEOUT, text=True)
+
+
+def stored_phrases(directory):
+    """The phrases in phrases.json, or None while there is no readable file."""
+    try:
+        return json.loads((Path(directory) / "phrases.json").read_text(encoding="utf-8"))["expressions"]
+    except (FileNotFoundError, ValueError, KeyError):
+        return None
+
+
+def stored_spanish(directory):
+    phrases = stored_phrases(directory)
+    return [p["spanish"] for p in phrases] if phrases is not None else None
+
+
+def scroll_panel_to_end(run):
+    run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
+    run.xdotool("click", "--repeat", "15", "--delay", "20", "5")  # the wheel, downwards
+
+
+class PhraseImport(unittest.TestCase):
+    def setUp(self):
+        self.work = Path(tempfile.mkdtemp(prefix="dravelo-import-"))
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", str(self.work)], check=False))
+        self.rows = self.work / "rows.tsv"
+        self.rows.write_text(ROWS, encoding="utf-8")
+
+    def wait_for_stored(self, directory, spanish):
+        found = wait_for(lambda: stored_spanish(directory) == spanish, STEP_TIMEOUT, 0.1)
+        self.assertTrue(found, f"phrases.json holds {stored_spanish(directory)}")
+
+    def add_on_enter(self, run, before):
+        """Waits for the preview to replace the card, then adds with Enter."""
+        self.assertTrue(wait_for(lambda: run.settled_screenshot().pixels != before.pixels,
+                                 STEP_TIMEOUT, 0.2), "no preview drawn")
+        self.assertIsNone(stored_phrases(run.directory), "saved before the add")
+        run.press("Return")
+        self.wait_for_stored(run.directory, SPANISH)
+
+    def test_the_command_line_imports_and_the_window_shows_the_phrases(self):
+        app = copy_program(self.work)
+        bad = self.work / "bad.tsv"
+        bad.write_text(ROWS + "Sin inglés\t\n", encoding="utf-8")
+        result = import_rows(app / "dravelo", str(bad))
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(f"{bad}:4: no English meaning\n", result.stderr)
+        self.assertFalse((app / "phrases.json").exists(), "a refused line adds nothing")
+
+        result = import_rows(app / "dravelo", str(self.rows))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, f"Added 3 phrases to {app / 'phrases.json'}:\n"
+                         + "".join(f"  {s}\n" for s in SPANISH))
+        self.assertEqual(stored_spanish(app), SPANISH)
+        text = (app / "phrases.json").read_text(encoding="utf-8")
+
+        with session(files={"phrases.json": text}) as run:
+            # The running program holds the folder: a second import waits for it to end.
+            other = self.work / "other.tsv"
+            other.write_text("Otra frase más\tOne more phrase\n", encoding="utf-8")
+            result = import_rows(run.binary, str(other))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("Dravelo is running on ", result.stderr)
+            self.assertEqual((run.directory / "phrases.json").read_text(encoding="utf-8"), text)
+            # What the window exports, it has.
+            scroll_panel_to_end(run)
+            exported = run.directory / "my_phrases.tsv"
+            self.assertTrue(wait_for(lambda: run.click_at(*MY_PHRASES_EXPORT_BUTTON)
+                                     or exported.exists(), STEP_TIMEOUT, 0.5), "no export")
+            lines = exported.read_text(encoding="utf-8").splitlines()
+            self.assertEqual([line.split("\t")[0] for line in lines[1:]], SPANISH)
+
+    def test_a_file_dropped_on_the_window_is_previewed_and_added(self):
+        with session() as run:
+            before = run.settled_screenshot()
+            x, y, width, height = run.rectangle()
+            drop = subprocess.run(
+                ["/usr/bin/python3", str(HERE / "xdnd_source.py"), run.server.display,
+                 run.window_id, str(x + width // 2), str(y + height // 2), str(self.rows)],
+                capture_output=True, text=True, timeout=TOOL_TIMEOUT, stdin=subprocess.DEVNULL)
+            self.assertEqual(drop.returncode, 0, drop.stderr)
+            self.add_on_enter(run, before)
+
+    def test_rows_pasted_from_the_clipboard_are_previewed_and_added(self):
+        with session() as run:
+            # xsel stays behind to serve the clipboard until the display ends.
+            subprocess.run(["xsel", "--clipboard", "--input"], input=ROWS.encode(),
+                           env=run.server.environment(), check=True, timeout=TOOL_TIMEOUT)
+            scroll_panel_to_end(run)
+            before = run.settled_screenshot()
+            run.click_at(*PASTE_ROWS_BUTTON)
+            self.add_on_enter(run, before)
+
+    def test_exported_phrases_read_back_the_same(self):
+        app = copy_program(self.work)
+        result = import_rows(app / "dravelo", str(self.rows))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        original = stored_phrases(app)
+        # Examples, quotes and a line break inside a field go out and come back.
+        original[0]["examples"] = [
+            {"spanish": "Dijo: \"ni modo\"\ny se fue.", "english": "He said \"oh well\"\nand left."},
+            {"spanish": "Ni modo, otra vez será.", "english": "Oh well, some other time."}]
+        text = json.dumps({"version": 1, "expressions": original}, ensure_ascii=False, indent=2)
+        with session(files={"phrases.json": text}) as run:
+            scroll_panel_to_end(run)
+            exported = run.directory / "my_phrases.tsv"
+            self.assertTrue(wait_for(lambda: run.click_at(*MY_PHRASES_EXPORT_BUTTON)
+                                     or exported.exists(), STEP_TIMEOUT, 0.5), "no export")
+            (self.work / "again").mkdir()
+            again = copy_program(self.work / "again")
+            result = import_rows(again / "dravelo", str(exported))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(stored_phrases(again), original)
+
+
+if __name__ == "__main__":
+    unittest.main()
