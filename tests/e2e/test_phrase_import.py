@@ -3,6 +3,7 @@ the clipboard; and the learner's phrases exported and read back the same."""
 
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -47,7 +48,7 @@ def scroll_panel_to_end(run):
 class PhraseImport(unittest.TestCase):
     def setUp(self):
         self.work = Path(tempfile.mkdtemp(prefix="dravelo-import-"))
-        self.addCleanup(lambda: subprocess.run(["rm", "-rf", str(self.work)], check=False))
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
         self.rows = self.work / "rows.tsv"
         self.rows.write_text(ROWS, encoding="utf-8")
 
@@ -122,9 +123,8 @@ class PhraseImport(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         original = stored_phrases(app)
         # Examples, quotes and a line break inside a field go out and come back.
-        original[0]["examples"] = [
-            {"spanish": "Dijo: \"ni modo\"\ny se fue.", "english": "He said \"oh well\"\nand left."},
-            {"spanish": "Ni modo, otra vez será.", "english": "Oh well, some other time."}]
+        original[0]["examples"] = [["Dijo: \"ni modo\"\ny se fue.", "He said \"oh well\"\nand left."],
+                                   ["Ni modo, otra vez será.", "Oh well, some other time."]]
         text = json.dumps({"version": 1, "expressions": original}, ensure_ascii=False, indent=2)
         with session(files={"phrases.json": text}) as run:
             scroll_panel_to_end(run)
