@@ -40,9 +40,16 @@ def stored_spanish(directory):
     return [p["spanish"] for p in phrases] if phrases is not None else None
 
 
-def scroll_panel_to_end(run):
-    run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
-    run.xdotool("click", "--repeat", "15", "--delay", "20", "5")  # the wheel, downwards
+def click_at_panel_foot(run, point, done):
+    """Scrolls the side panel to its end and clicks at `point` there until `done()`:
+    a scroll that comes before the window's first frames may go unseen."""
+    def attempt():
+        run.xdotool("mousemove", "--window", run.window_id, *map(str, PANEL_INSIDE))
+        run.xdotool("click", "--repeat", "15", "--delay", "20", "5")  # the wheel, downwards
+        run.settled_screenshot()
+        run.click_at(*point)
+        return wait_for(done, 1.0, 0.1)
+    return wait_for(attempt, STEP_TIMEOUT, 0)
 
 
 class PhraseImport(unittest.TestCase):
@@ -58,11 +65,18 @@ class PhraseImport(unittest.TestCase):
 
     def add_on_enter(self, run, before):
         """Waits for the preview to replace the card, then adds with Enter."""
-        self.assertTrue(wait_for(lambda: run.settled_screenshot().pixels != before.pixels,
-                                 STEP_TIMEOUT, 0.2), "no preview drawn")
+        self.assertTrue(wait_for(lambda: self.preview_drawn(run, before), STEP_TIMEOUT, 0.2),
+                        "no preview drawn")
         self.assertIsNone(stored_phrases(run.directory), "saved before the add")
         run.press("Return")
         self.wait_for_stored(run.directory, SPANISH)
+
+    @staticmethod
+    def preview_drawn(run, before):
+        """Whether the central area changed from `before`: the card gave way."""
+        shot = run.settled_screenshot()
+        return any(shot.pixel(x, y) != before.pixel(x, y)
+                   for x in range(300, 1200, 20) for y in range(20, 800, 20))
 
     def test_the_command_line_imports_and_the_window_shows_the_phrases(self):
         app = copy_program(self.work)
@@ -89,10 +103,9 @@ class PhraseImport(unittest.TestCase):
             self.assertIn("Dravelo is running on ", result.stderr)
             self.assertEqual((run.directory / "phrases.json").read_text(encoding="utf-8"), text)
             # What the window exports, it has.
-            scroll_panel_to_end(run)
             exported = run.directory / "my_phrases.tsv"
-            self.assertTrue(wait_for(lambda: run.click_at(*MY_PHRASES_EXPORT_BUTTON)
-                                     or exported.exists(), STEP_TIMEOUT, 0.5), "no export")
+            self.assertTrue(click_at_panel_foot(run, MY_PHRASES_EXPORT_BUTTON, exported.exists),
+                            "no export")
             lines = exported.read_text(encoding="utf-8").splitlines()
             self.assertEqual([line.split("\t")[0] for line in lines[1:]], SPANISH)
 
@@ -112,9 +125,10 @@ class PhraseImport(unittest.TestCase):
             # xsel stays behind to serve the clipboard until the display ends.
             subprocess.run(["xsel", "--clipboard", "--input"], input=ROWS.encode(),
                            env=run.server.environment(), check=True, timeout=TOOL_TIMEOUT)
-            scroll_panel_to_end(run)
             before = run.settled_screenshot()
-            run.click_at(*PASTE_ROWS_BUTTON)
+            self.assertTrue(click_at_panel_foot(run, PASTE_ROWS_BUTTON,
+                                                lambda: self.preview_drawn(run, before)),
+                            "no preview drawn")
             self.add_on_enter(run, before)
 
     def test_exported_phrases_read_back_the_same(self):
@@ -127,10 +141,9 @@ class PhraseImport(unittest.TestCase):
                                    ["Ni modo, otra vez será.", "Oh well, some other time."]]
         text = json.dumps({"version": 1, "expressions": original}, ensure_ascii=False, indent=2)
         with session(files={"phrases.json": text}) as run:
-            scroll_panel_to_end(run)
             exported = run.directory / "my_phrases.tsv"
-            self.assertTrue(wait_for(lambda: run.click_at(*MY_PHRASES_EXPORT_BUTTON)
-                                     or exported.exists(), STEP_TIMEOUT, 0.5), "no export")
+            self.assertTrue(click_at_panel_foot(run, MY_PHRASES_EXPORT_BUTTON, exported.exists),
+                            "no export")
             (self.work / "again").mkdir()
             again = copy_program(self.work / "again")
             result = import_rows(again / "dravelo", str(exported))
