@@ -13,7 +13,7 @@ PACKAGES="
   libespeak-ng-dev espeak-ng-data libasound2-dev
   fonts-inter fonts-symbola
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils x11-xserver-utils xsel imagemagick openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils xsel python3-xlib imagemagick openbox
   desktop-file-utils appstream dpkg-dev file lintian devscripts
 "
 

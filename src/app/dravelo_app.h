@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/closing.h"
+#include "app/import_preview.h"
 #include "app/phrase_form.h"
 #include "app/practice_mode.h"
 #include "data/expression.h"
@@ -16,6 +17,7 @@
 #include "labels/ui_language.h"
 #include "notes/notes_export.h"
 #include "notes/notes_store.h"
+#include "phrases/phrases_export.h"
 #include "settings/settings.h"
 #include "settings/speech_options.h"
 #include "settings/study_options.h"
@@ -131,6 +133,10 @@ struct DraveloApp {
     // learner's phrases written out as rows.
     bool paste_rows_requested = false;
     bool phrases_export_requested = false;
+    // Rows pasted or dropped, shown in the central area until added or cancelled.
+    std::optional<ImportPreview> import_preview;
+    bool clipboard_was_empty = false; // the last paste found no text
+    std::optional<PhrasesExport> last_phrases_export;
 };
 
 } // namespace dravelo

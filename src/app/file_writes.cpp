@@ -62,6 +62,10 @@ void write_changed_files(DraveloApp& app) {
         take_outcome(*file.file);
     if (std::exchange(app.export_requested, false))
         export_into(app, app.base_dir, app.last_export);
+    if (std::exchange(app.phrases_export_requested, false)) {
+        if (std::optional<PhrasesExport> result = export_phrases(own_phrases(app), app.base_dir))
+            app.last_phrases_export = std::move(*result);
+    }
     act_on_close_choices(app);
 }
 

@@ -1,6 +1,9 @@
 // What happened since the previous frame, as the frame driver needs it.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "practice/practice_record.h"
 
 namespace dravelo {
@@ -14,6 +17,7 @@ struct KeysPressed {
     bool escape = false;
     bool p = false;     // listen to the card's phrase
     bool space = false; // practice: show the answer
+    bool enter = false; // the import preview: add
     int digit = 0;      // practice: the last of 1 to 4 pressed, 0 for none
 };
 
@@ -25,6 +29,7 @@ struct FrameInput {
     bool pointer_released = false; // some pointer button went up in this frame
     float pointer_dx = 0;          // horizontal pointer movement since the previous frame, points
     bool widget_had_focus = false; // a widget held keyboard focus when the previous frame ended
+    std::optional<std::filesystem::path> dropped_file; // the last one dropped on the window
 };
 
 } // namespace dravelo

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/import_preview.h"
 #include "app/own_phrases.h"
 #include "app/selection.h"
 #include "app/self_test.h"
@@ -87,6 +88,14 @@ void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     const double now = input.time;
     refresh_practice_queue(app, input.today);
     expire_deleted_phrase(app, now);
+    if (input.dropped_file)
+        open_file_preview(app, *input.dropped_file);
+    // The preview takes the central area, and the keys with it; nothing moves behind it.
+    if (!app.fullscreen && apply_import_preview_keys(app, input)) {
+        app.frame_time = now;
+        app.drag_distance = 0;
+        return;
+    }
     if (practising(app)) {
         // The browse card stays where it was: neither keys, drags nor the timer move it.
         app.frame_time = now;

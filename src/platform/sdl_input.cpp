@@ -30,7 +30,8 @@ bool is_input(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: return true;
+    case SDL_FINGERMOTION:
+    case SDL_DROPFILE: return true;
     default: return false;
     }
 }
@@ -49,6 +50,8 @@ void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& inpu
         case SDLK_p: input.keys.p |= event.key.repeat == 0; break; // held, it speaks once
         case SDLK_ESCAPE: input.keys.escape = true; break;
         case SDLK_SPACE: input.keys.space = true; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.keys.enter = true; break;
         case SDLK_1:
         case SDLK_KP_1: input.keys.digit = 1; break;
         case SDLK_2:
@@ -64,6 +67,10 @@ void collect_event(const SDL_Event& event, float desktop_scale, FrameInput& inpu
         input.pointer_dx += static_cast<float>(event.motion.xrel) / desktop_scale;
         break;
     case SDL_MOUSEBUTTONUP: input.pointer_released = true; break;
+    case SDL_DROPFILE:
+        if (event.drop.file != nullptr)
+            input.dropped_file = std::filesystem::path(event.drop.file);
+        break;
     default: break;
     }
 }
@@ -89,6 +96,12 @@ PolledEvents poll_frame_events(KeyHoldBack& hold, float desktop_scale, FrameInpu
         }
         if (event.type == file_written_event)
             continue; // the woken frame takes the write's outcome
+        if (event.type == SDL_DROPFILE) {
+            collect_event(event, desktop_scale, input);
+            SDL_free(event.drop.file); // SDL hands the name over to be freed here
+            polled.input = true;
+            continue;
+        }
         if (hand_over_now(hold, event))
             ImGui_ImplSDL2_ProcessEvent(&event);
         collect_event(event, desktop_scale, input);

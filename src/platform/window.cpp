@@ -47,6 +47,8 @@ bool start_video(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    // Before the window exists, which then takes files dropped on it: rows to import.
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     // Trying the two desktop drivers by name keeps SDL from falling back to an
     // off-screen or console driver when no display is reachable.
     std::string reasons;

@@ -10,6 +10,7 @@
 
 #include "app/file_writes.h"
 #include "app/frame_rules.h"
+#include "app/import_preview.h"
 #include "app/own_phrases.h"
 #include "app/practice_mode.h"
 #include "app/speech_requests.h"
@@ -18,6 +19,7 @@
 #include "theme/visuals.h"
 #include "ui/close_dialog.h"
 #include "ui/fullscreen_layout.h"
+#include "ui/import_preview_view.h"
 #include "ui/normal_layout.h"
 #include "ui/phrase_form_view.h"
 #include "ui/practice_screen.h"
@@ -68,7 +70,9 @@ void lay_out(DraveloApp& app, const Labels& labels, WindowShell& shell) {
         "central", ImVec2(width, 0), ImVec2(window.x - width, window.y), 24, palette::window_fill);
     if (central_open)
         draw_save_bar(app, shell);
-    if (central_open && app.phrase_form)
+    if (central_open && app.import_preview)
+        draw_import_preview(app, shell);
+    else if (central_open && app.phrase_form)
         draw_phrase_form(app, shell);
     else if (central_open && practising(app))
         draw_practice_screen(app, labels, shell);
@@ -108,6 +112,12 @@ FrameEnd run_steps(DraveloApp& app, const FrameInput& input, WindowShell& shell)
         draw_close_dialog(app, labels, shell);
     release_what_was_not_drawn();
     act_on_phrase_requests(app);
+    // The toolkit reads the clipboard: the system's in the window, its own in tests.
+    if (std::exchange(app.paste_rows_requested, false)) {
+        const char* clipboard = ImGui::GetClipboardText();
+        open_pasted_rows(app,
+                         clipboard ? std::optional<std::string_view>(clipboard) : std::nullopt);
+    }
     write_changed_files(app);
     return FrameEnd::completed;
 }

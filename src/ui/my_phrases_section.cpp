@@ -4,7 +4,9 @@
 
 #include <imgui.h>
 
+#include "labels/import_labels.h"
 #include "labels/phrase_labels.h"
+#include "text/unicode.h"
 #include "theme/palette.h"
 #include "theme/text_styles.h"
 #include "ui/widgets.h"
@@ -23,6 +25,23 @@ bool section_button(WindowShell& shell, std::string_view id, std::string_view te
     return pressed;
 }
 
+void section_message(WindowShell& shell, std::string_view id, std::string_view text) {
+    space_down(6);
+    wrapped_label(text, text_styles::export_status, palette::text_tertiary);
+    note_item(shell, id);
+}
+
+std::string phrases_export_message(const PhrasesExport& result, const ImportLabels& labels) {
+    if (result.phrases == 0)
+        return std::string(labels.nothing_to_export);
+    if (!result.written)
+        return std::string(labels.export_failed);
+    const std::string path = to_valid_utf8(result.path.native());
+    return result.phrases == 1
+               ? fill_in(labels.exported_one, path)
+               : fill_in(fill_in(labels.exported_many, std::to_string(result.phrases)), path);
+}
+
 } // namespace
 
 void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
@@ -36,9 +55,13 @@ void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
     // The clipboard is read after drawing, into a preview that saves nothing yet.
     if (section_button(shell, "paste_rows_button", labels.paste_button))
         app.paste_rows_requested = true;
+    const ImportLabels import_labels = import_labels_for(app.settings.ui_language);
+    if (app.clipboard_was_empty)
+        section_message(shell, "paste_rows_status", import_labels.clipboard_empty);
     space_down(8);
     if (section_button(shell, "export_phrases_button", labels.export_button))
         app.phrases_export_requested = true;
+<<<<<<< HEAD
     const SavedFile& file = app.phrases_file;
     if (file.found_unloadable && file.path) {
         std::optional<std::string> kept;
@@ -50,6 +73,11 @@ void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
             text_styles::export_status, palette::over_limit);
         note_item(shell, "phrases_file_unloadable");
     }
+=======
+    if (app.last_phrases_export)
+        section_message(shell, "export_phrases_status",
+                        phrases_export_message(*app.last_phrases_export, import_labels));
+>>>>>>> import-ui
 }
 
 } // namespace dravelo

@@ -7,3 +7,6 @@ PANEL_INSIDE = (120, 400)
 EXPORT_BUTTON = (120, 456)
 # Under the export button, above the separator of the listening options below it.
 STATUS_BAND = [(x, y) for x in range(16, 224) for y in range(474, 490)]
+# The side panel's foot, the learner's own phrases, once the panel is scrolled to its end.
+PASTE_ROWS_BUTTON = (120, 641)
+MY_PHRASES_EXPORT_BUTTON = (120, 680)

@@ -44,6 +44,43 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesTheRest) {
             << name << ": " << answer.err;
     }
     EXPECT_EQ(answer_command_line({"--version"}, "1.2.3").out, "dravelo 1.2.3\n") << "one line";
+    EXPECT_NE(answer_command_line({"--help"}, "1.2.3").out.find("--import FILE"),
+              std::string::npos);
+}
+
+TEST(CommandLine, TakesAnImportWithItsOneOption) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<ImportRequest> import;
+        std::string err_start; // "" : none, status 0; else status 2
+    } cases[] = {
+        {{"--import", "rows.tsv"}, ImportRequest{"rows.tsv", false}, ""},
+        {{"--import=rows.tsv"}, ImportRequest{"rows.tsv", false}, ""},
+        {{"--import", "rows.tsv", "--skip-bad-lines"}, ImportRequest{"rows.tsv", true}, ""},
+        {{"--skip-bad-lines", "--import", "-rows.tsv"}, ImportRequest{"-rows.tsv", true}, ""},
+        {{"--import"}, std::nullopt, "dravelo: option requires an argument '--import'\n"},
+        {{"--import="}, std::nullopt, "dravelo: option requires an argument '--import'\n"},
+        {{"--skip-bad-lines"},
+         std::nullopt,
+         "dravelo: option '--skip-bad-lines' needs --import FILE\n"},
+        {{"--import", "a.tsv", "--import", "b.tsv"},
+         std::nullopt,
+         "dravelo: option given twice '--import'\n"},
+        {{"--import", "a.tsv", "b.tsv"}, std::nullopt, "dravelo: unexpected argument 'b.tsv'\n"},
+        {{"--import", "a.tsv", "--help"}, std::nullopt, "dravelo: unrecognized option '--help'\n"},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (std::string_view argument : c.arguments)
+            name += std::string(argument) + " ";
+        const CommandLineAnswer answer = answer_command_line(c.arguments, "1.2.3");
+        EXPECT_FALSE(answer.open_window) << name;
+        EXPECT_EQ(answer.import, c.import) << name;
+        EXPECT_EQ(answer.exit_status, c.err_start.empty() ? 0 : 2) << name;
+        EXPECT_TRUE(answer.err.starts_with(c.err_start)) << name << ": " << answer.err;
+        EXPECT_EQ(answer.err.empty(), c.err_start.empty()) << name;
+        EXPECT_EQ(answer.out, "") << name;
+    }
 }
 
 } // namespace
