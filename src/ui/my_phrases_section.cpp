@@ -61,7 +61,9 @@ void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
     space_down(8);
     if (section_button(shell, "export_phrases_button", labels.export_button))
         app.phrases_export_requested = true;
-<<<<<<< HEAD
+    if (app.last_phrases_export)
+        section_message(shell, "export_phrases_status",
+                        phrases_export_message(*app.last_phrases_export, import_labels));
     const SavedFile& file = app.phrases_file;
     if (file.found_unloadable && file.path) {
         std::optional<std::string> kept;
@@ -73,11 +75,6 @@ void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
             text_styles::export_status, palette::over_limit);
         note_item(shell, "phrases_file_unloadable");
     }
-=======
-    if (app.last_phrases_export)
-        section_message(shell, "export_phrases_status",
-                        phrases_export_message(*app.last_phrases_export, import_labels));
->>>>>>> import-ui
 }
 
 } // namespace dravelo
