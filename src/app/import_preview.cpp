@@ -12,8 +12,7 @@ namespace dravelo {
 namespace {
 
 void show_preview(DraveloApp& app, ImportPreview preview) {
-    close_practice(app);
-    set_fullscreen(app, false);
+    take_central_area(app);
     app.clipboard_was_empty = false;
     app.import_preview = std::move(preview);
 }

@@ -5,7 +5,6 @@
 
 #include "app/dravelo_app.h"
 #include "app/own_phrases.h"
-#include "app/practice_mode.h"
 #include "app/state_changes.h"
 #include "phrases/phrases_file.h"
 #include "respelling/respelling.h"
@@ -52,8 +51,7 @@ Expression phrase_of(const PhraseForm& form) {
 }
 
 void open_form(DraveloApp& app, PhraseForm form) {
-    close_practice(app);
-    set_fullscreen(app, false);
+    take_central_area(app);
     form.focus_field = spanish_field;
     app.phrase_form = std::move(form);
 }

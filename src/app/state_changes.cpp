@@ -1,6 +1,7 @@
 // Mode changes shared by the controls.
 #include "app/state_changes.h"
 
+#include "app/practice_mode.h"
 #include "app/selection.h"
 #include "text/unicode.h"
 
@@ -25,6 +26,11 @@ void set_ignore_accents(DraveloApp& app, bool on) {
 void clear_search(DraveloApp& app) {
     app.search_text.clear();
     apply_filter(app);
+}
+
+void take_central_area(DraveloApp& app) {
+    close_practice(app);
+    set_fullscreen(app, false);
 }
 
 } // namespace dravelo

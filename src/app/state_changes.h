@@ -16,6 +16,10 @@ void set_auto_scroll(DraveloApp& app, bool on);
 // is run again.
 void set_ignore_accents(DraveloApp& app, bool on);
 
+// A form or a preview takes the central area: the practice screen closes and
+// full-screen mode ends.
+void take_central_area(DraveloApp& app);
+
 // Empties the search field and selects again without it.
 void clear_search(DraveloApp& app);
 
