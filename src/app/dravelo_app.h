@@ -18,6 +18,7 @@
 #include "notes/notes_export.h"
 #include "notes/notes_store.h"
 #include "phrases/phrases_export.h"
+#include "settings/pack_options.h"
 #include "settings/settings.h"
 #include "settings/speech_options.h"
 #include "settings/study_options.h"
@@ -60,9 +61,11 @@ struct DeletedPhrase {
 };
 
 struct DraveloApp {
-    // The built-in entries, then the learner's own phrases in the order added.
+    // The built-in entries (the A1 catalog, then the A2 to B2 pack when it is on), then
+    // the learner's own phrases in the order added.
     std::vector<Expression> catalog;
     std::size_t builtin_count = 0;
+    std::size_t pack_count = 0;         // the pack's entries, the last of the built-in ones
     std::vector<SearchKey> search_keys; // parallel to `catalog`; filled by the first apply_filter
     std::vector<SearchKey> plain_search_keys; // the same without accents, made when first searched
     // Positions in `catalog` of the entries passing the filters, in the order shown.
@@ -124,7 +127,9 @@ struct DraveloApp {
     SavedFile phrases_file;
     bool phrases_changed = false;
     std::optional<DeletedPhrase> deleted_phrase; // none once undone or too late
-    std::optional<PhraseForm> phrase_form;       // shown in the central area
+    PackOptions pack_options;                    // in a file of its own beside the settings
+    SavedFile pack_options_file;
+    std::optional<PhraseForm> phrase_form; // shown in the central area
     // Asked by the card's Delete and the undo's button; carried out after drawing,
     // as the card drawn holds its entry of the catalog.
     std::optional<std::size_t> delete_requested; // a catalog position

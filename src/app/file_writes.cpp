@@ -8,6 +8,7 @@
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
+#include "settings/pack_options_file.h"
 #include "settings/settings_writer.h"
 #include "settings/speech_options_file.h"
 #include "settings/study_options_file.h"
@@ -36,6 +37,8 @@ std::vector<FileText> every_file(DraveloApp& app) {
          [](const DraveloApp& a) { return format_practice(a.practice.record); }},
         {FileKind::phrases, &app.phrases_file,
          [](const DraveloApp& a) { return format_phrases(own_phrases(a)); }},
+        {FileKind::pack_options, &app.pack_options_file,
+         [](const DraveloApp& a) { return format_pack_options(a.pack_options); }},
     };
 }
 
@@ -58,6 +61,7 @@ void write_changed_files(DraveloApp& app) {
     save_if_changed(app.settings_file, format_settings(app.settings));
     save_if_changed(app.speech_options_file, format_speech_options(app.speech_options));
     save_if_changed(app.study_options_file, format_study_options(app.study_options));
+    save_if_changed(app.pack_options_file, format_pack_options(app.pack_options));
     for (const FileText& file : every_file(app))
         take_outcome(*file.file);
     if (std::exchange(app.export_requested, false))

@@ -5,6 +5,7 @@
 
 namespace dravelo::assets {
 extern const std::string_view catalog_json;
+extern const std::string_view phrases_a2_b2_json;
 extern const std::string_view icon_svg;
 extern const std::string_view logo_svg;
 extern const std::string_view arrow_left_svg;

@@ -43,4 +43,8 @@ std::vector<Expression> load_embedded_catalog() {
     return load_catalog(assets::catalog_json);
 }
 
+std::vector<Expression> load_embedded_pack() {
+    return load_catalog(assets::phrases_a2_b2_json);
+}
+
 } // namespace dravelo

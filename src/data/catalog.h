@@ -16,4 +16,7 @@ std::vector<Expression> load_catalog(std::string_view document);
 // The catalog compiled into the program.
 std::vector<Expression> load_embedded_catalog();
 
+// The pack of A2 to B2 expressions compiled in beside it, in the catalog's format.
+std::vector<Expression> load_embedded_pack();
+
 } // namespace dravelo

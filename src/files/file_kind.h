@@ -3,6 +3,14 @@
 
 namespace dravelo {
 
-enum class FileKind { notes, settings, speech_options, study_options, practice, phrases };
+enum class FileKind {
+    notes,
+    settings,
+    speech_options,
+    study_options,
+    practice,
+    phrases,
+    pack_options
+};
 
 } // namespace dravelo

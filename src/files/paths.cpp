@@ -21,9 +21,11 @@ constexpr const char* speech_options_name = "speech.json";
 constexpr const char* practice_name = "practice.json";
 constexpr const char* study_options_name = "study.json";
 constexpr const char* phrases_name = "phrases.json";
+constexpr const char* pack_options_name = "packs.json";
 // The files the program keeps, all but the exports.
-constexpr const char* data_file_names[] = {settings_name, notes_name,         speech_options_name,
-                                           practice_name, study_options_name, phrases_name};
+constexpr const char* data_file_names[] = {
+    settings_name,      notes_name,   speech_options_name, practice_name,
+    study_options_name, phrases_name, pack_options_name};
 
 std::optional<std::filesystem::path>
 in_base_dir(const std::optional<std::filesystem::path>& base_dir, const char* name) {
@@ -148,6 +150,11 @@ practice_path(const std::optional<std::filesystem::path>& base_dir) {
 std::optional<std::filesystem::path>
 phrases_path(const std::optional<std::filesystem::path>& base_dir) {
     return in_base_dir(base_dir, phrases_name);
+}
+
+std::optional<std::filesystem::path>
+pack_options_path(const std::optional<std::filesystem::path>& base_dir) {
+    return in_base_dir(base_dir, pack_options_name);
 }
 
 } // namespace dravelo

@@ -58,4 +58,9 @@ practice_path(const std::optional<std::filesystem::path>& base_dir);
 std::optional<std::filesystem::path>
 phrases_path(const std::optional<std::filesystem::path>& base_dir);
 
+// packs.json, the built-in phrase packs switched on, kept apart so settings.json keeps
+// its format.
+std::optional<std::filesystem::path>
+pack_options_path(const std::optional<std::filesystem::path>& base_dir);
+
 } // namespace dravelo

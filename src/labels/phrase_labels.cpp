@@ -4,7 +4,9 @@ namespace dravelo {
 
 PhraseLabels phrase_labels_for(UILanguage language) {
     if (language == UILanguage::Spanish)
-        return {.heading = "Mis frases",
+        return {.packs_heading = "Paquetes de frases",
+                .a2_b2_pack = "Paquete A2\u2013B2",
+                .heading = "Mis frases",
                 .add_button = "Añadir frase",
                 .paste_button = "Pegar filas",
                 .export_button = "Exportar mis frases",
@@ -30,7 +32,9 @@ PhraseLabels phrase_labels_for(UILanguage language) {
                 .too_long = "Como máximo 2000 caracteres.",
                 .control_character = "Sin tabuladores ni caracteres de control.",
                 .half_example = "Escribe las dos frases del ejemplo, o ninguna."};
-    return {.heading = "My phrases",
+    return {.packs_heading = "Phrase packs",
+            .a2_b2_pack = "A2\u2013B2 pack",
+            .heading = "My phrases",
             .add_button = "Add phrase",
             .paste_button = "Paste rows",
             .export_button = "Export my phrases",

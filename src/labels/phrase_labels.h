@@ -11,7 +11,9 @@
 namespace dravelo {
 
 struct PhraseLabels {
-    std::string_view heading; // of the side panel's section
+    std::string_view packs_heading; // of the side panel's section of built-in packs
+    std::string_view a2_b2_pack;    // its check box
+    std::string_view heading;       // of the side panel's section of the learner's phrases
     std::string_view add_button, paste_button, export_button;
     std::string_view mine;                       // the mark on a card of the learner's
     std::string_view edit_button, delete_button; // on that card

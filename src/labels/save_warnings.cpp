@@ -47,6 +47,12 @@ std::string phrases_not_saved_message(UILanguage language, WriteFailure failure)
            failure_reason(language, failure);
 }
 
+std::string pack_options_not_saved_message(UILanguage language, WriteFailure failure) {
+    return std::string(language == UILanguage::Spanish ? "Paquetes de frases no guardados: "
+                                                       : "Phrase packs not saved: ") +
+           failure_reason(language, failure);
+}
+
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure) {
     return std::string(language == UILanguage::Spanish ? "Práctica no guardada: "
                                                        : "Practice not saved: ") +
@@ -61,6 +67,7 @@ std::string file_name_for_people(UILanguage language, FileKind kind) {
     case FileKind::speech_options: return spanish ? "Opciones de voz" : "Speech options";
     case FileKind::study_options: return spanish ? "Opciones de estudio" : "Study options";
     case FileKind::phrases: return spanish ? "Frases" : "Phrases";
+    case FileKind::pack_options: return spanish ? "Paquetes de frases" : "Phrase packs";
     case FileKind::practice: break;
     }
     return spanish ? "Práctica" : "Practice";

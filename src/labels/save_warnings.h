@@ -24,6 +24,8 @@ std::string study_options_not_saved_message(UILanguage language, WriteFailure fa
 // "Practice not saved: permission denied", shown on the practice screen.
 std::string practice_not_saved_message(UILanguage language, WriteFailure failure);
 
+std::string pack_options_not_saved_message(UILanguage language, WriteFailure failure);
+
 // The learner's phrases, whose file is written after each change.
 std::string phrases_not_saved_message(UILanguage language, WriteFailure failure);
 

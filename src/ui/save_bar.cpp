@@ -23,7 +23,8 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
     const std::optional<WriteFailure>& speech = app.speech_options_file.failure;
     const std::optional<WriteFailure>& study = app.study_options_file.failure;
     const std::optional<WriteFailure>& phrases = app.phrases_file.failure;
-    if (!settings && !speech && !study && !phrases)
+    const std::optional<WriteFailure>& packs = app.pack_options_file.failure;
+    if (!settings && !speech && !study && !phrases && !packs)
         return;
     const UILanguage language = app.settings.ui_language;
     Box box;
@@ -45,6 +46,9 @@ void draw_save_bar(const DraveloApp& app, WindowShell& shell) {
                      shell);
     if (phrases)
         warning_line(phrases_not_saved_message(language, *phrases), "phrases_not_saved", shell);
+    if (packs)
+        warning_line(pack_options_not_saved_message(language, *packs), "pack_options_not_saved",
+                     shell);
     end_box(box);
     note_item(shell, "save_bar");
     space_down(12);

@@ -24,8 +24,8 @@
 #include "ui/language_box.h"
 #include "ui/layout_math.h"
 #include "ui/level_chips.h"
-#include "ui/my_phrases_section.h"
 #include "ui/overlay_scroll_bar.h"
+#include "ui/phrase_sections.h"
 #include "ui/practice_options.h"
 #include "ui/widgets.h"
 
@@ -173,6 +173,8 @@ void draw_scroll_content(DraveloApp& app, const Labels& labels, WindowShell& she
     draw_export(app, labels, shell);
     draw_speech_options(app, shell);
     draw_study_options(app, shell);
+    section_break();
+    draw_phrase_packs_section(app, shell);
     section_break();
     draw_my_phrases_section(app, shell);
 }

@@ -5,9 +5,11 @@
 #include "app/own_phrases.h"
 #include "app/practice_mode.h"
 #include "app/selection.h"
+#include "data/catalog.h"
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
 #include "respelling/respelling.h"
+#include "settings/pack_options_file.h"
 #include "text/unicode.h"
 #include "ui/screen.h"
 
@@ -171,6 +173,23 @@ TEST_F(OwnPhrasesScreen, ADamagedFileIsKeptAsideAndAFailedSaveIsShown) {
     screen.frame(); // the outcome of a save shows from the next frame
     EXPECT_TRUE(screen.has("phrases_not_saved"));
     EXPECT_EQ(screen.app.catalog.back().spanish, "Chévere") << "kept in memory";
+}
+
+TEST(PhrasePackScreen, ThePackSwitchedOnJoinsTheCountsAndBringsTheCategories) {
+    Screen screen{1200, 1500, {testing::entry("uno", "one"), testing::entry("dos", "two")}};
+    EXPECT_FALSE(screen.has("category_dropdown")) << "only A1 entries";
+    const std::size_t pack_size = load_embedded_pack().size();
+    screen.click("a2_b2_pack_toggle");
+    screen.frame();
+    EXPECT_EQ(screen.app.catalog.size(), 2 + pack_size);
+    EXPECT_TRUE(screen.has("category_dropdown"));
+    EXPECT_EQ(parse_pack_options(testing::read_text(*pack_options_path(screen.dir.path))),
+              PackOptions{true});
+
+    screen.click("a2_b2_pack_toggle");
+    screen.frame();
+    EXPECT_EQ(screen.app.catalog.size(), 2u);
+    EXPECT_FALSE(screen.has("category_dropdown"));
 }
 
 // What the learner does with a phrase of their own: finds it by search and by its

@@ -57,16 +57,29 @@ std::string note_of(const std::string& english) {
     return english.substr(open, close - open + 1);
 }
 
+// The catalog and the A2 to B2 pack compiled in beside it. Its rules of content hold
+// over both: a learner with the pack on meets them together.
 class EmbeddedCatalog : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         catalog_ = new std::vector<Expression>(load_embedded_catalog());
+        pack_ = new std::vector<Expression>(load_embedded_pack());
+        both_ = new std::vector<Expression>(*catalog_);
+        both_->insert(both_->end(), pack_->begin(), pack_->end());
     }
-    static void TearDownTestSuite() { delete catalog_; }
+    static void TearDownTestSuite() {
+        delete catalog_;
+        delete pack_;
+        delete both_;
+    }
     static const std::vector<Expression>& catalog() { return *catalog_; }
+    static const std::vector<Expression>& pack() { return *pack_; }
+    static const std::vector<Expression>& both() { return *both_; }
 
   private:
     static inline std::vector<Expression>* catalog_ = nullptr;
+    static inline std::vector<Expression>* pack_ = nullptr;
+    static inline std::vector<Expression>* both_ = nullptr;
 };
 
 TEST_F(EmbeddedCatalog, HasItsShape) {
@@ -81,6 +94,40 @@ TEST_F(EmbeddedCatalog, HasItsShape) {
         for (const Example& example : e.examples)
             EXPECT_FALSE(example.spanish.empty() || example.english.empty()) << e.spanish;
     }
+}
+
+TEST_F(EmbeddedCatalog, PackHoldsEnoughOfEachLevelAndNoTextTwice) {
+    std::map<Level, std::size_t> levels;
+    for (const Expression& e : pack()) {
+        ++levels[e.level];
+        EXPECT_EQ(e.examples.size(), 2u) << e.spanish;
+        for (const std::string* text : {&e.spanish, &e.transcription, &e.english})
+            EXPECT_FALSE(text->empty()) << e.spanish;
+        for (const Example& example : e.examples)
+            EXPECT_FALSE(example.spanish.empty() || example.english.empty()) << e.spanish;
+    }
+    EXPECT_EQ(levels[Level::A1], 0u);
+    EXPECT_GE(levels[Level::A2], 250u);
+    EXPECT_GE(levels[Level::B1], 200u);
+    EXPECT_GE(levels[Level::B2], 150u);
+    std::set<std::string> phrases;
+    for (const Expression& e : both())
+        EXPECT_TRUE(phrases.insert(e.spanish).second) << "repeated phrase: " << e.spanish;
+}
+
+// The pack reaches far beyond the catalog's 37 categories, each a name of the table.
+TEST_F(EmbeddedCatalog, PackSpreadsOverManyCategories) {
+    std::map<std::string, std::size_t> sizes;
+    for (const Expression& e : pack())
+        ++sizes[e.category];
+    std::set<std::string> both_categories;
+    for (const Expression& e : both())
+        both_categories.insert(e.category);
+    for (const auto& [category, size] : sizes) {
+        EXPECT_TRUE(english_category_name(category)) << category << " has an English name";
+        EXPECT_LE(size * 10, pack().size()) << category << " holds over a tenth of the pack";
+    }
+    EXPECT_GE(both_categories.size(), 70u);
 }
 
 TEST_F(EmbeddedCatalog, UsesTheThirtySevenCategories) {
@@ -152,10 +199,10 @@ TEST_F(EmbeddedCatalog, HoldsTheFiveKnownEntries) {
 // is the first or last sentence of another example.
 TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
     std::set<std::string> phrases;
-    for (const Expression& e : catalog())
+    for (const Expression& e : both())
         phrases.insert(e.spanish);
     std::map<std::string, std::string> used_by;
-    for (const Expression& e : catalog()) {
+    for (const Expression& e : both()) {
         for (const Example& example : e.examples) {
             const auto [first, fresh] = used_by.emplace(example.spanish, e.spanish);
             EXPECT_TRUE(fresh) << '"' << example.spanish << "\" is an example of both \""
@@ -183,7 +230,7 @@ TEST_F(EmbeddedCatalog, UsesEveryExampleSentenceOnce) {
 // partner, each carry a different note; otherwise the cards cannot be told apart.
 TEST_F(EmbeddedCatalog, TellsEntriesOfOneMeaningApartByTheirNotes) {
     std::map<std::string, std::vector<const Expression*>> by_meaning;
-    for (const Expression& e : catalog())
+    for (const Expression& e : both())
         by_meaning[meaning_of(e.english)].push_back(&e);
     std::size_t shared = 0;
     for (const auto& [meaning, entries] : by_meaning) {
@@ -221,7 +268,7 @@ TEST_F(EmbeddedCatalog, SpeaksLatinAmericanSpanish) {
                                  "ordenador", "zumo",     "patata", "patatas",  "coger",
                                  "vosotros",  "vosotras", "os",     "vuestro",  "vuestra",
                                  "vais",      "sois"};
-    for (const Expression& e : catalog()) {
+    for (const Expression& e : both()) {
         if (e.english.find("(Spain") != std::string::npos)
             continue;
         std::vector<const std::string*> spanish = {&e.spanish};
@@ -270,7 +317,7 @@ TEST_F(EmbeddedCatalog, WritesAmericanEnglishWithStraightQuotes) {
                    {"favour", nullptr},    {"favourite", nullptr}, {"centre", nullptr},
                    {"theatre", nullptr},   {"neighbour", nullptr}, {"travelling", nullptr},
                    {"grey", nullptr},      {"mum", nullptr}};
-    for (const Expression& e : catalog()) {
+    for (const Expression& e : both()) {
         std::vector<const std::string*> english = {&e.english};
         for (const Example& example : e.examples)
             english.push_back(&example.english);

@@ -224,11 +224,13 @@ TEST(Respelling, KeepsOnlyTheWords) {
     });
 }
 
-TEST(Respelling, AgreesWithEveryCatalogEntry) {
+TEST(Respelling, AgreesWithEveryCatalogAndPackEntry) {
     const std::vector<Expression> catalog = load_embedded_catalog();
     ASSERT_EQ(catalog.size(), 587u);
     for (const Expression& e : catalog)
         EXPECT_EQ(respell(e.spanish), e.transcription) << "spanish: " << e.spanish;
+    for (const Expression& e : load_embedded_pack())
+        EXPECT_EQ(respell(e.spanish), e.transcription) << "pack's spanish: " << e.spanish;
 }
 
 TEST(Respelling, TakesAnyBytes) {

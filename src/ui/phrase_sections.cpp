@@ -1,9 +1,10 @@
-#include "ui/my_phrases_section.h"
+#include "ui/phrase_sections.h"
 
 #include <algorithm>
 
 #include <imgui.h>
 
+#include "app/phrase_pack.h"
 #include "labels/import_labels.h"
 #include "labels/phrase_labels.h"
 #include "text/unicode.h"
@@ -43,6 +44,16 @@ std::string phrases_export_message(const PhrasesExport& result, const ImportLabe
 }
 
 } // namespace
+
+void draw_phrase_packs_section(DraveloApp& app, WindowShell& shell) {
+    const PhraseLabels labels = phrase_labels_for(app.settings.ui_language);
+    label(labels.packs_heading, text_styles::section_heading, palette::text_secondary);
+    note_item(shell, "phrase_packs_heading");
+    space_down(8);
+    if (bool on = app.pack_options.a2_b2; checkbox(labels.a2_b2_pack, on))
+        switch_a2_b2_pack(app, on);
+    note_item(shell, "a2_b2_pack_toggle");
+}
 
 void draw_my_phrases_section(DraveloApp& app, WindowShell& shell) {
     const PhraseLabels labels = phrase_labels_for(app.settings.ui_language);
