@@ -84,13 +84,19 @@ void day_queue(benchmark::State& state) {
     state.counters["new"] = static_cast<double>(queue.fresh.size());
 }
 
-// The queue made again as the practice screen makes it when the selection changes: the
-// pool of the whole selection and the day's queue over it.
-void own_phrases_queue(benchmark::State& state) {
+// The shipped catalog with 50,000 phrases of the learner's and a year of practice.
+DraveloApp app_with_own_phrases() {
     const std::vector<Expression> builtin = load_embedded_catalog();
     DraveloApp app = create_app(builtin, std::nullopt);
     add_own_phrases(app, learner_phrases(many_phrases, builtin));
     app.practice.record = year_of_practice(app.catalog, app.builtin_count);
+    return app;
+}
+
+// The queue made again as the practice screen makes it when the selection changes: the
+// pool of the whole selection and the day's queue over it.
+void own_phrases_queue(benchmark::State& state) {
+    DraveloApp app = app_with_own_phrases();
     for (auto _ : state) {
         app.practice.queue_source.reset();
         refresh_practice_queue(app, today);
@@ -104,8 +110,27 @@ void own_phrases_queue(benchmark::State& state) {
     state.counters["new"] = static_cast<double>(app.practice.queue.fresh.size());
 }
 
+// The card the practice screen asks, found in the catalog as each frame that shows it
+// finds it; the last card of the pool, the farthest from its start.
+void asked_card(benchmark::State& state) {
+    DraveloApp app = app_with_own_phrases();
+    refresh_practice_queue(app, today);
+    app.practice.open = true;
+    PracticeMode& practice = app.practice;
+    ask_card(practice.session, practice.record, app.catalog[practice.pool.back()].spanish, today);
+    const Expression* card = nullptr;
+    for (auto _ : state) {
+        card = practice_card(app);
+        benchmark::DoNotOptimize(card);
+    }
+    if (card != &app.catalog[practice.pool.back()])
+        state.SkipWithError("the card asked was not found");
+    state.counters["pool"] = static_cast<double>(practice.pool.size());
+}
+
 BENCHMARK(day_queue)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(own_phrases_queue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(asked_card)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace dravelo::bench
