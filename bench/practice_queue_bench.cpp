@@ -111,20 +111,23 @@ void own_phrases_queue(benchmark::State& state) {
 }
 
 // The card the practice screen asks, found in the catalog as each frame that shows it
-// finds it; the last card of the pool, the farthest from its start.
+// finds it: the last card of the pool, the farthest from its start, made the most
+// overdue so that it is asked first.
 void asked_card(benchmark::State& state) {
     DraveloApp app = app_with_own_phrases();
-    refresh_practice_queue(app, today);
-    app.practice.open = true;
     PracticeMode& practice = app.practice;
-    ask_card(practice.session, practice.record, app.catalog[practice.pool.back()].spanish, today);
+    const Expression& last = app.catalog.back();
+    practice.record.cards[last.spanish].spanish_to_english =
+        CardMemory{0.5, 9, today - 300, today - 299, 4, 1};
+    refresh_practice_queue(app, today);
+    open_practice(app);
     const Expression* card = nullptr;
     for (auto _ : state) {
         card = practice_card(app);
         benchmark::DoNotOptimize(card);
     }
-    if (card != &app.catalog[practice.pool.back()])
-        state.SkipWithError("the card asked was not found");
+    if (card != &last)
+        state.SkipWithError("the card asked is not the pool's last");
     state.counters["pool"] = static_cast<double>(practice.pool.size());
 }
 

@@ -100,6 +100,8 @@ def ms(seconds):
 
 
 def us(seconds):
+    if seconds < 1e-6:
+        return f"{seconds * 1e9:.0f} ns"
     return f"{seconds * 1e6:.1f} µs" if seconds < 1e-3 else ms(seconds)
 
 
@@ -230,6 +232,8 @@ def main():
     rows.append(("day's practice queue made again with its pool, shipped catalog + 50,000 phrases of the "
                  "learner's, about 5,000 of them practised, a year of log, median", timed(own),
                  "≤ 50 ms", own["seconds"] <= 50e-3))
+    rows.append(("the card asked found by each practice frame, last of a pool of 50,587 entries, median",
+                 timed(queues["asked_card"], us), "—", None))
     preview = imports["preview"]
     rows.append(("import of 50,000 tab-separated rows until the preview: rows read, each looked up among "
                  "the catalog's entries, median", timed(preview), "≤ 2 s", preview["seconds"] <= 2))
