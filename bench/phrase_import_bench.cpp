@@ -1,22 +1,20 @@
 // What importing 50,000 rows of phrases costs: reading them up to the preview, where
-// each row is told apart from the catalog's entries, and saving them, from their
+// the rows the catalog has already are told apart, and saving them, from their
 // addition to the learner's phrases until phrases.json is durably replaced.
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/factory.h"
+#include "app/import_preview.h"
 #include "app/own_phrases.h"
 #include "data/catalog.h"
 #include "files/paths.h"
 #include "files/saved_file.h"
 #include "learner_phrases.h"
-#include "phrases/phrase_rows.h"
 #include "phrases/phrases_file.h"
 #include "support/temp_dir.h"
 
@@ -30,57 +28,51 @@ void describe(benchmark::State& state, const std::string& rows) {
     state.counters["text_bytes"] = static_cast<double>(rows.size());
 }
 
-// The rows read and each row's Spanish text looked up among the built-in entries, as
-// the preview shows which of them the catalog already has.
+// The preview opened on the rows, as a paste opens it: the rows read and sorted into
+// those to add and those the catalog has already.
 void preview(benchmark::State& state) {
     const std::vector<Expression> builtin = load_embedded_catalog();
     const std::string rows = learner_rows(learner_phrases(many_phrases, builtin), builtin);
-    std::size_t in_catalog = 0;
-    std::size_t refused = 0;
+    DraveloApp app = create_app(builtin, std::nullopt);
     for (auto _ : state) {
-        const PhraseRows read = read_phrase_rows(rows);
-        std::unordered_set<std::string_view> catalog_texts;
-        catalog_texts.reserve(builtin.size());
-        for (const Expression& entry : builtin)
-            catalog_texts.insert(entry.spanish);
-        in_catalog = 0;
-        for (const Expression& phrase : read.phrases)
-            in_catalog += catalog_texts.contains(phrase.spanish) ? 1 : 0;
-        refused = read.refused.size();
-        benchmark::DoNotOptimize(in_catalog);
+        state.PauseTiming();
+        app.import_preview.reset();
+        state.ResumeTiming();
+        open_import_preview(app, rows, {});
+        benchmark::DoNotOptimize(app.import_preview->rows.phrases.data());
     }
     describe(state, rows);
-    state.counters["in_catalog"] = static_cast<double>(in_catalog);
-    state.counters["refused"] = static_cast<double>(refused);
+    state.counters["to_add"] = static_cast<double>(app.import_preview->rows.phrases.size());
+    state.counters["refused"] = static_cast<double>(app.import_preview->rows.refused.size());
 }
 
-// The rows the preview read added to a fresh start's state, the learner's phrases
-// formatted and handed to phrases.json's writer, and waited for until the file is
-// durably replaced. Each iteration starts again from a folder without phrases.json.
+// The previewed phrases added to a fresh start's state, the learner's phrases formatted
+// and handed to phrases.json's writer, as the frame does after drawing, and waited for
+// until the file is durably replaced. Each iteration starts again from a folder without
+// phrases.json.
 void saved(benchmark::State& state) {
     const std::vector<Expression> builtin = load_embedded_catalog();
     const std::string rows = learner_rows(learner_phrases(many_phrases, builtin), builtin);
-    const std::vector<Expression> read = read_phrase_rows(rows).phrases;
     const TempDir directory;
     const std::filesystem::path file = *phrases_path(directory.path);
     std::optional<DraveloApp> app;
-    std::size_t added = 0;
     for (auto _ : state) {
         state.PauseTiming();
         app.reset();
         std::filesystem::remove(file);
         app.emplace(create_app(builtin, directory.path));
-        std::vector<Expression> phrases = read;
+        open_import_preview(*app, rows, {});
         state.ResumeTiming();
-        add_own_phrases(*app, std::move(phrases));
+        add_previewed_phrases(*app);
+        if (!app->phrases_changed)
+            state.SkipWithError("no phrase was added");
         save(app->phrases_file, format_phrases(own_phrases(*app)));
         wait_until_written(app->phrases_file);
         if (app->phrases_file.failure)
             state.SkipWithError("phrases.json could not be written");
-        added = own_phrases(*app).size();
     }
     describe(state, rows);
-    state.counters["added"] = static_cast<double>(added);
+    state.counters["added"] = static_cast<double>(own_phrases(*app).size());
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 

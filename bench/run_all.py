@@ -235,8 +235,8 @@ def main():
     rows.append(("the card asked found by each practice frame, last of a pool of 50,587 entries, median",
                  timed(queues["asked_card"], us), "—", None))
     preview = imports["preview"]
-    rows.append(("import of 50,000 tab-separated rows until the preview: rows read, each looked up among "
-                 "the catalog's entries, median", timed(preview), "≤ 2 s", preview["seconds"] <= 2))
+    rows.append(("import of 50,000 tab-separated rows until the preview: rows read and sorted from those "
+                 "the catalog has, median", timed(preview), "≤ 2 s", preview["seconds"] <= 2))
     saved = imports["saved"]
     rows.append(("saving that import: phrases added, phrases.json formatted and durably replaced, median",
                  timed(saved), "≤ 1 s", saved["seconds"] <= 1))
