@@ -1,17 +1,21 @@
 // What one keystroke costs before the next frame can show it: refiltering the
-// catalog for a search text, and saving the notes after one note changed; and how
-// long that note takes to be durably on disk.
+// catalog for a search text, also with 50,000 phrases of the learner's after it, and
+// saving the notes after one note changed; and how long that note takes to be durably
+// on disk.
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/dravelo_app.h"
+#include "app/factory.h"
 #include "app/heap_policy.h"
+#include "app/own_phrases.h"
 #include "app/selection.h"
 #include "data/catalog.h"
 #include "files/paths.h"
 #include "files/saved_file.h"
+#include "learner_phrases.h"
 #include "notes/notes_store.h"
 #include "repeated_catalog.h"
 #include "support/temp_dir.h"
@@ -26,6 +30,20 @@ using testing::TempDir;
 void filter(benchmark::State& state, const char* query) {
     DraveloApp app;
     app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)));
+    app.search_text = query;
+    for (auto _ : state) {
+        apply_filter(app);
+        benchmark::DoNotOptimize(app.filtered.data());
+    }
+    state.counters["entries"] = static_cast<double>(app.catalog.size());
+    state.counters["matches"] = static_cast<double>(app.filtered.size());
+}
+
+// The shipped catalog followed by 50,000 phrases of the learner's, as start-up makes it.
+void filter_own_phrases(benchmark::State& state, const char* query) {
+    const std::vector<Expression> builtin = load_embedded_catalog();
+    DraveloApp app = create_app(builtin, std::nullopt);
+    add_own_phrases(app, learner_phrases(many_phrases, builtin));
     app.search_text = query;
     for (auto _ : state) {
         apply_filter(app);
@@ -82,6 +100,7 @@ void note_change_saved(benchmark::State& state, bool on_disk) {
 
 BENCHMARK_CAPTURE(filter, one_char, "a")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(filter, five_chars, "graci")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(filter_own_phrases, one_char, "a")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(note_change_saved, handed_over, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(note_change_saved, on_disk, true)->Unit(benchmark::kMicrosecond);
 

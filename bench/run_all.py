@@ -100,6 +100,8 @@ def ms(seconds):
 
 
 def us(seconds):
+    if seconds < 1e-6:
+        return f"{seconds * 1e9:.0f} ns"
     return f"{seconds * 1e6:.1f} µs" if seconds < 1e-3 else ms(seconds)
 
 
@@ -123,6 +125,7 @@ def main():
     keys = google_benchmark(build / "bench" / "keystroke_bench")
     practice = google_benchmark(build / "bench" / "practice_save_bench")
     queues = google_benchmark(build / "bench" / "practice_queue_bench")
+    imports = google_benchmark(build / "bench" / "phrase_import_bench")
 
     per_frame = None
     if shutil.which("valgrind"):
@@ -134,9 +137,13 @@ def main():
     speech = speech_figures(build / "bench" / "speech_latency", 2 if args.quick else SPEECH_RUNS)
 
     window_args = ["--starts", "10", "--idle-rounds", "1"] if args.quick else []
-    window = json.loads(run([sys.executable, HERE / "startup_idle.py", "--program", program,
-                             "--baseline", baseline, *window_args],
-                            stdout=subprocess.PIPE, text=True).stdout)
+    with tempfile.TemporaryDirectory(prefix="dravelo-bench-phrases-") as phrases_folder:
+        run([build / "bench" / "write_learner_phrases", phrases_folder])
+        phrases_file = Path(phrases_folder) / "phrases.json"
+        phrases_mib = phrases_file.stat().st_size / 2**20
+        window = json.loads(run([sys.executable, HERE / "startup_idle.py", "--program", program,
+                                 "--baseline", baseline, "--phrases", phrases_file, *window_args],
+                                stdout=subprocess.PIPE, text=True).stdout)
 
     startup = window["startup_median_seconds"]
     cpu = window["idle_cpu_seconds_median"]
@@ -151,6 +158,11 @@ def main():
         ("start-up to first frame, program ÷ baseline (median of pairs)",
          f"{window['startup_ratio_median']:.2f} ({ms(startup['program'])} vs {ms(startup['baseline'])})",
          "≤ 1.15", window["startup_ratio_median"] <= 1.15),
+        (f"start-up to first frame with 50,000 phrases of the learner's in phrases.json ({phrases_mib:.1f} MiB), "
+         "program ÷ baseline (median of pairs)",
+         f"{window['phrases_startup_ratio_median']:.2f} ({ms(startup['program_phrases'])} vs "
+         f"{ms(startup['baseline'])})",
+         "≤ 1.15", window["phrases_startup_ratio_median"] <= 1.15),
         ("idle CPU over 10 s, program ÷ baseline (60 Hz)",
          f"{window['idle_cpu_ratio']:.2f} ({cpu['program']:.2f} s vs {cpu['baseline']:.2f} s in {idle_s:.0f} s)",
          "≤ 0.3", window["idle_cpu_ratio"] <= 0.3),
@@ -163,6 +175,9 @@ def main():
         ("peak RSS, program − baseline",
          f"{window['peak_rss_difference_mib']:.1f} MiB ({peak['program']:.1f} vs {peak['baseline']:.1f} MiB)",
          "—", None),
+        ("steady RSS, program with those 50,000 phrases − without",
+         f"{window['phrases_steady_rss_difference_mib']:.1f} MiB (peak: "
+         f"{window['phrases_peak_rss_difference_mib']:.1f} MiB)", "—", None),
         ("frame, normal layout, headless (median)", timed(frames["normal_layout"]),
          "≤ 0.5 ms", frames["normal_layout"]["seconds"] <= 0.5e-3),
         ("frame, full-screen layout, headless (median)", timed(frames["fullscreen_layout"]), "—", None),
@@ -190,6 +205,9 @@ def main():
                      small["seconds"] <= 50e-6))
         rows.append((f"apply_filter \"{query}\", catalog × 100 (58,700), median", timed(large, us), "≤ 5 ms",
                      large["seconds"] <= 5e-3))
+    own = keys["filter_own_phrases/one_char"]
+    rows.append(("apply_filter \"a\", shipped catalog + 50,000 phrases of the learner's, median", timed(own, us),
+                 "≤ 5 ms", own["seconds"] <= 5e-3))
     save = keys["note_change_saved/handed_over"]
     rows.append(("note keystroke + save, GUI thread: change, format, hand-over to the writer; "
                  "587 notes of 300 chars, median", timed(save, us), "≤ 0.3 ms", save["seconds"] <= 0.3e-3))
@@ -210,6 +228,18 @@ def main():
                  "≤ 1 ms", small["seconds"] <= 1e-3))
     rows.append(("day's practice queue, catalog × 100 (58,700), a year of log, median", timed(large),
                  "≤ 50 ms", large["seconds"] <= 50e-3))
+    own = queues["own_phrases_queue"]
+    rows.append(("day's practice queue made again with its pool, shipped catalog + 50,000 phrases of the "
+                 "learner's, about 5,000 of them practised, a year of log, median", timed(own),
+                 "≤ 50 ms", own["seconds"] <= 50e-3))
+    rows.append(("the card asked found by each practice frame, last of a pool of 50,587 entries, median",
+                 timed(queues["asked_card"], us), "—", None))
+    preview = imports["preview"]
+    rows.append(("import of 50,000 tab-separated rows until the preview: rows read and sorted from those "
+                 "the catalog has, median", timed(preview), "≤ 2 s", preview["seconds"] <= 2))
+    saved = imports["saved"]
+    rows.append(("saving that import: phrases added, phrases.json formatted and durably replaced, median",
+                 timed(saved), "≤ 1 s", saved["seconds"] <= 1))
 
     stamp = datetime.now(timezone.utc).strftime("%a %b %d %H:%M:%S UTC %Y")
     print(f"Measured {stamp} on {machine()}.")
@@ -222,6 +252,7 @@ def main():
 
     results = {"date": stamp, "machine": machine(), "frame_bench": frames, "keystroke_bench": keys,
                "practice_save_bench": practice, "practice_queue_bench": queues,
+               "phrase_import_bench": imports,
                "instructions_per_frame": per_frame, "window": window, "speech": speech}
     (build / "bench-results.json").write_text(json.dumps(results, indent=2))
     log(f"all figures: {build / 'bench-results.json'}")

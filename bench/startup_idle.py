@@ -5,7 +5,8 @@ Both run on one Xvfb of our own, one at a time, each from a copy in a fresh
 empty directory. The program's first frame ends when it writes settings.json;
 the baseline's when it creates the marker file named on its command line. The
 baseline runs a second time with the speech library loaded, for what linking it
-costs a program that never speaks.
+costs a program that never speaks. Given a phrases.json, the program runs a second
+time with it in its folder, for what reading the learner's phrases costs.
 
 Prints one JSON document with the figures on stdout; progress goes to stderr.
 """
@@ -51,11 +52,12 @@ class Xvfb:
 class Subject:
     """One of the two programs: how to start a copy and how its first frame shows."""
 
-    def __init__(self, name, binary, marker_arg, environment=None):
+    def __init__(self, name, binary, marker_arg, environment=None, files=()):
         self.name = name
         self.binary = Path(binary)
         self.marker_arg = marker_arg  # the baseline is told where to write; the program is not
         self.environment = environment or {}
+        self.files = files  # put beside the copy, where the program reads its files
 
     def start(self, server, work):
         """Starts a copy in an empty directory under `work`; returns the process, its start
@@ -64,6 +66,8 @@ class Subject:
         directory.mkdir()
         copy = directory / self.binary.name
         shutil.copy2(self.binary, copy)
+        for file in self.files:
+            shutil.copy2(file, directory / Path(file).name)
         marker = directory / ("first_frame" if self.marker_arg else "settings.json")
         command = [str(copy)] + ([str(marker)] if self.marker_arg else [])
         with open(work / "stderr", "wb") as errors:
@@ -164,6 +168,7 @@ def main():
     parser.add_argument("--baseline", required=True)
     parser.add_argument("--speech-library", default="libespeak-ng.so.1",
                         help="loaded into the baseline to measure what linking it costs")
+    parser.add_argument("--phrases", help="a phrases.json the program also starts with")
     parser.add_argument("--starts", type=int, default=12, help="start-ups of each (at least 10)")
     parser.add_argument("--idle-rounds", type=int, default=3, help="idle measurements of each")
     parser.add_argument("--settle", type=float, default=2.0)
@@ -183,7 +188,12 @@ def main():
         # bare window with the library loaded as the program loads it.
         baseline_speech = Subject("baseline_speech", baseline.binary, marker_arg=True,
                                   environment={"LD_PRELOAD": args.speech_library})
-        subjects = (program, baseline, baseline_speech)
+        subjects = [program, baseline, baseline_speech]
+        if args.phrases:
+            phrases = Path(snapshot) / "phrases" / "phrases.json"
+            phrases.parent.mkdir()
+            shutil.copy2(args.phrases, phrases)
+            subjects.append(Subject("program_phrases", program.binary, marker_arg=False, files=[phrases]))
         # One start of each first, unmeasured: the files and libraries come into the cache.
         for subject in subjects:
             one_start(server, subject)
@@ -191,8 +201,8 @@ def main():
         for round_number in range(args.starts):
             for subject in subjects:
                 starts[subject.name].append(one_start(server, subject))
-            log(f"start-up {round_number + 1}/{args.starts}: program "
-                f"{starts['program'][-1] * 1000:.0f} ms, baseline {starts['baseline'][-1] * 1000:.0f} ms")
+            log(f"start-up {round_number + 1}/{args.starts}: "
+                + ", ".join(f"{name} {times[-1] * 1000:.0f} ms" for name, times in starts.items()))
         idles = {subject.name: [] for subject in subjects}
         for round_number in range(args.idle_rounds):
             for subject in subjects:
@@ -202,6 +212,7 @@ def main():
 
     ratios = [p / b for p, b in zip(starts["program"], starts["baseline"])]
     speech_ratios = [s / b for s, b in zip(starts["baseline_speech"], starts["baseline"])]
+    phrases_ratios = [p / b for p, b in zip(starts.get("program_phrases", []), starts["baseline"])]
     cpu = {name: statistics.median(r["cpu_seconds"] for r in rounds) for name, rounds in idles.items()}
     peak = {name: statistics.median(r["peak_kib"] for r in rounds) for name, rounds in idles.items()}
     wakeups = {name: statistics.median(r["wakeups_per_second"] for r in rounds) for name, rounds in idles.items()}
@@ -211,6 +222,7 @@ def main():
         "startup_median_seconds": {name: statistics.median(v) for name, v in starts.items()},
         "startup_ratio_median": statistics.median(ratios),
         "speech_library_startup_ratio_median": statistics.median(speech_ratios),
+        "phrases_startup_ratio_median": statistics.median(phrases_ratios) if phrases_ratios else None,
         "speech_library_steady_rss_difference_mib": (steady["baseline_speech"] - steady["baseline"]) / 1024,
         "idle_seconds": args.idle,
         "idle": idles,
@@ -221,6 +233,10 @@ def main():
         "steady_rss_mib": {name: kib / 1024 for name, kib in steady.items()},
         "peak_rss_difference_mib": (peak["program"] - peak["baseline"]) / 1024,
         "steady_rss_difference_mib": (steady["program"] - steady["baseline"]) / 1024,
+        "phrases_steady_rss_difference_mib":
+            (steady["program_phrases"] - steady["program"]) / 1024 if "program_phrases" in steady else None,
+        "phrases_peak_rss_difference_mib":
+            (peak["program_phrases"] - peak["program"]) / 1024 if "program_phrases" in peak else None,
     }
     json.dump(result, sys.stdout, indent=2)
     print()

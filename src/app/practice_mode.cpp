@@ -106,12 +106,22 @@ void ask_next_practice_card(DraveloApp& app) {
         return;
     ask_card(practice.session, practice.record, app.catalog[practice.pool[*next]].spanish,
              practice.today);
+    practice.asked_at = *next;
     app.card_changed_at = app.frame_time; // the new card fades in like a browsed one
 }
 
 const Expression* practice_card(const DraveloApp& app) {
-    const PracticeSession& session = app.practice.session;
-    return session.current ? find_in_pool(app, session.current->spanish) : nullptr;
+    const PracticeMode& practice = app.practice;
+    if (!practice.session.current)
+        return nullptr;
+    const std::string& spanish = practice.session.current->spanish;
+    // One comparison a frame rather than a search of a pool of tens of thousands.
+    if (practice.asked_at < practice.pool.size()) {
+        const std::size_t position = practice.pool[practice.asked_at];
+        if (position < app.catalog.size() && app.catalog[position].spanish == spanish)
+            return &app.catalog[position];
+    }
+    return find_in_pool(app, spanish);
 }
 
 void show_answer(DraveloApp& app) {

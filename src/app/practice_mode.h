@@ -40,6 +40,9 @@ struct PracticeMode {
     // the day's queue over it.
     std::vector<std::size_t> pool;
     DayQueue queue;
+    // The place in the pool of the card asked, when it was asked: each frame finds the
+    // card there unless the pool has changed since.
+    std::size_t asked_at = 0;
     int done_today = 0; // distinct cards graded today in the direction practised
     std::optional<QueueSource> queue_source; // none: never built
     Day today = 0;

@@ -85,6 +85,9 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
         return {ReadStatus::failed, {}};
     }
     ReadResult result{ReadStatus::ok, {}};
+    // One allocation for the whole file: grown by doubling, a file of tens of megabytes
+    // would be copied again and again into fresh pages, each of them faulted in.
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

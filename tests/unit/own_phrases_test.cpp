@@ -161,6 +161,21 @@ TEST_F(OwnPhrases, ADeletionKeepsTheShuffledOrderAndIsUndoneWithinTenSeconds) {
     EXPECT_FALSE(app.deleted_phrase);
 }
 
+TEST_F(OwnPhrases, ThePracticeCardStaysTheOneAskedWhenADeletionMovesTheOthers) {
+    add_own_phrases(app, {entry("Uno", "One"), entry("Dos", "Two"), entry("Tres", "Three")});
+    app.practice.record.cards["Dos"].spanish_to_english = CardMemory{3, 5, 90, 93, 1, 0};
+    refresh_practice_queue(app, 100);
+    open_practice(app);
+    ASSERT_TRUE(practice_card(app));
+    ASSERT_EQ(practice_card(app)->spanish, "Dos") << "the card due is asked first";
+
+    delete_own_phrase(app, 3); // "Uno": "Tres" takes the place in the pool "Dos" was asked at
+    refresh_practice_queue(app, 100);
+    const Expression* card = practice_card(app);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->spanish, "Dos");
+}
+
 TEST_F(OwnPhrases, DeletingTheLastCardShownShowsTheOneBefore) {
     add_own_phrases(app, {entry("Uno", "One")});
     ASSERT_EQ(shown_card(app), "Uno");
