@@ -50,7 +50,8 @@ TEST(RenamedPhrases, NotesMoveToTheNewText) {
     };
     for (auto& c : cases) {
         Notes notes = c.before;
-        EXPECT_EQ(move_renamed_notes(notes, c.catalog), notes != c.before) << c.name;
+        const bool moved = move_renamed_notes(notes, c.catalog);
+        EXPECT_EQ(moved, notes != c.before) << c.name;
         EXPECT_EQ(notes, c.after) << c.name;
         EXPECT_FALSE(move_renamed_notes(notes, c.catalog)) << c.name << ": moved twice";
         EXPECT_EQ(notes, c.after) << c.name << ": moved twice";
