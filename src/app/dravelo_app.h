@@ -11,6 +11,7 @@
 #include "app/closing.h"
 #include "app/import_preview.h"
 #include "app/phrase_form.h"
+#include "app/phrases_loading.h"
 #include "app/practice_mode.h"
 #include "data/expression.h"
 #include "files/saved_file.h"
@@ -126,6 +127,7 @@ struct DraveloApp {
     // phrase was added, changed or deleted in the frame.
     SavedFile phrases_file;
     bool phrases_changed = false;
+    PhrasesLoading phrases_loading;              // a large phrases.json still being read
     std::optional<DeletedPhrase> deleted_phrase; // none once undone or too late
     PackOptions pack_options;                    // in a file of its own beside the settings
     SavedFile pack_options_file;

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <string_view>
-#include <unordered_set>
 #include <utility>
 
-#include "app/phrase_keys.h"
 #include "app/phrase_pack.h"
+#include "app/phrases_loading.h"
 #include "app/selection.h"
 #include "files/paths.h"
-#include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
 #include "settings/pack_options_file.h"
 #include "settings/settings_reader.h"
@@ -25,19 +22,6 @@ namespace {
 std::uint64_t seed_from_system() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
-}
-
-// A phrase of the learner's that a later catalog has too gives way to the catalog's;
-// its note and practice, kept under the same text, stay with the catalog's entry.
-void add_read_phrases(std::vector<Expression>& catalog, std::vector<Expression> phrases) {
-    std::unordered_set<std::string_view> builtin;
-    builtin.reserve(catalog.size());
-    for (const Expression& entry : catalog)
-        builtin.insert(entry.spanish);
-    std::erase_if(phrases,
-                  [&](const Expression& phrase) { return builtin.contains(phrase.spanish); });
-    catalog.insert(catalog.end(), std::make_move_iterator(phrases.begin()),
-                   std::make_move_iterator(phrases.end()));
 }
 
 } // namespace
@@ -62,24 +46,19 @@ DraveloApp create_app(std::vector<Expression> catalog,
           &phrases_file, &pack_options_file})
         remove_stale_temporaries(*file);
     app.builtin_count = app.catalog.size();
-    add_read_phrases(app.catalog, read_phrases(phrases_file));
     app.settings = read_settings(settings_file);
     app.notes = read_notes(notes_file);
     app.speech_options = read_speech_options(speech_options_file);
     app.study_options = read_study_options(study_options_file);
     app.pack_options = read_pack_options(pack_options_file);
     app.practice.record = read_practice(practice_file);
-    // Kept in memory only: the files take the new texts with their next save, as a
-    // run that changes nothing writes nothing.
-    move_renamed_notes(app.notes, app.catalog);
-    move_renamed_practice(app.practice.record, app.catalog);
+    start_loading_phrases(app, std::move(phrases_file), file_written);
     // Each file's writer takes it with what reading found, a file to set aside included.
     app.settings_file = saved_file(std::move(settings_file), file_written);
     app.notes_file = saved_file(std::move(notes_file), file_written);
     app.speech_options_file = saved_file(std::move(speech_options_file), file_written);
     app.study_options_file = saved_file(std::move(study_options_file), file_written);
     app.practice.file = saved_file(std::move(practice_file), file_written);
-    app.phrases_file = saved_file(std::move(phrases_file), file_written);
     app.pack_options_file = saved_file(std::move(pack_options_file), file_written);
     // Written only once an option changes: a run that never touches them leaves no file.
     app.speech_options_file.last_text = format_speech_options(app.speech_options);
@@ -95,6 +74,9 @@ DraveloApp create_app(std::vector<Expression> catalog,
     const std::size_t last = app.filtered.empty() ? 0 : app.filtered.size() - 1;
     app.settings.index = std::min(saved_index, last);
     app.last_index = app.settings.index;
+    app.phrases_loading.saved_index = saved_index;
+    if (const Expression* card = browse_card(app))
+        app.phrases_loading.first_card = card->spanish;
     return app;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/own_phrases.h"
+#include "app/phrases_loading.h"
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
 #include "practice/practice_file.h"
@@ -52,6 +53,10 @@ void export_into(const DraveloApp& app, const std::optional<std::filesystem::pat
 } // namespace
 
 void write_changed_files(DraveloApp& app) {
+    // The exports and the closing question need every phrase of the learner's.
+    if (app.export_requested || app.phrases_export_requested || app.closing.try_again ||
+        app.closing.export_to_home)
+        finish_loading_phrases(app, true);
     if (std::exchange(app.notes_changed, false))
         save(app.notes_file, format_notes(app.notes));
     if (std::exchange(app.practice.record_changed, false))
@@ -79,6 +84,7 @@ void wait_until_written(DraveloApp& app) {
 }
 
 std::vector<UnsavedFile> save_everything(DraveloApp& app) {
+    finish_loading_phrases(app, true);
     wait_until_written(app);
     std::vector<UnsavedFile> unsaved;
     for (const FileText& file : every_file(app)) {

@@ -5,6 +5,7 @@
 
 #include "app/import_preview.h"
 #include "app/own_phrases.h"
+#include "app/phrases_loading.h"
 #include "app/selection.h"
 #include "app/self_test.h"
 #include "app/speech_requests.h"
@@ -86,6 +87,7 @@ bool escape_leaves_fullscreen(DraveloApp& app, const FrameInput& input) {
 
 void apply_frame_input(DraveloApp& app, const FrameInput& input) {
     const double now = input.time;
+    finish_loading_phrases(app, false);
     refresh_practice_queue(app, input.today);
     expire_deleted_phrase(app, now);
     if (input.dropped_file)

@@ -5,6 +5,7 @@
 
 #include "app/dravelo_app.h"
 #include "app/own_phrases.h"
+#include "app/phrases_loading.h"
 #include "app/state_changes.h"
 #include "text/unicode.h"
 
@@ -20,10 +21,12 @@ void show_preview(DraveloApp& app, ImportPreview preview) {
 } // namespace
 
 void open_import_preview(DraveloApp& app, std::string_view text, std::string source) {
+    finish_loading_phrases(app, true); // rows already among them are told apart
     show_preview(app, {.source = std::move(source), .rows = sort_import_rows(text, app.catalog)});
 }
 
 void open_file_preview(DraveloApp& app, const std::filesystem::path& path) {
+    finish_loading_phrases(app, true);
     show_preview(app, {.source = to_valid_utf8(path.filename().native()),
                        .rows = sort_import_file(path, app.catalog)});
 }

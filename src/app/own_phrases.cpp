@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/phrase_keys.h"
+#include "app/phrases_loading.h"
 #include "app/selection.h"
 #include "phrases/phrases_file.h"
 #include "respelling/respelling.h"
@@ -44,6 +45,7 @@ std::optional<std::size_t> catalog_position(const DraveloApp& app, std::string_v
 }
 
 void add_own_phrases(DraveloApp& app, std::vector<Expression> phrases) {
+    finish_loading_phrases(app, true);
     // Tens of thousands of rows may come at once: each text is looked up in a set.
     std::unordered_set<std::string_view> taken;
     taken.reserve(app.catalog.size() + phrases.size());

@@ -5,6 +5,7 @@
 
 #include "app/dravelo_app.h"
 #include "app/own_phrases.h"
+#include "app/phrases_loading.h"
 #include "app/state_changes.h"
 #include "phrases/phrases_file.h"
 #include "respelling/respelling.h"
@@ -51,6 +52,7 @@ Expression phrase_of(const PhraseForm& form) {
 }
 
 void open_form(DraveloApp& app, PhraseForm form) {
+    finish_loading_phrases(app, true); // a text taken is told on its field
     take_central_area(app);
     form.focus_field = spanish_field;
     app.phrase_form = std::move(form);

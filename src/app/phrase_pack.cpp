@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/phrases_loading.h"
 #include "app/selection.h"
 #include "data/catalog.h"
 
@@ -29,6 +30,7 @@ void select_again(DraveloApp& app, const std::string& shown) {
 } // namespace
 
 void set_pack(DraveloApp& app, bool on, std::vector<Expression> pack) {
+    finish_loading_phrases(app, true); // the learner's phrases stand over the pack's
     app.pack_options.a2_b2 = on;
     const Expression* card = browse_card(app);
     const std::string shown = card ? card->spanish : std::string();

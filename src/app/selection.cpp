@@ -43,8 +43,11 @@ struct Query {
 };
 
 Query search_query(DraveloApp& app) {
-    make_search_keys(app);
     std::string text = to_lower(trim(app.search_text));
+    // No search, no keys: start-up selects without lower-casing tens of thousands of texts.
+    if (text.empty())
+        return {std::move(text), &app.search_keys};
+    make_search_keys(app);
     if (!app.study_options.ignore_accents || without_marks(text) != text)
         return {std::move(text), &app.search_keys};
     if (app.plain_search_keys.size() != app.search_keys.size()) {

@@ -5,11 +5,14 @@
 #include "app/factory.h"
 #include "app/file_writes.h"
 #include "app/own_phrases.h"
+#include "app/phrases_loading.h"
 #include "app/practice_mode.h"
 #include "app/selection.h"
 #include "files/paths.h"
 #include "phrases/phrases_file.h"
 #include "respelling/respelling.h"
+#include "settings/pack_options_file.h"
+#include "settings/settings_writer.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
@@ -57,6 +60,41 @@ TEST_F(OwnPhrases, StartUpAppendsThePhrasesFileAndWritesNothing) {
     EXPECT_EQ(app.catalog[0].english, "Hello");
     save_now();
     EXPECT_EQ(testing::read_text(*phrases_path(dir.path)), text);
+}
+
+// A file of thousands of phrases is read while the window shows; once read, the
+// learner is where start-up would have put them, and their phrases stand over the pack's.
+TEST_F(OwnPhrases, ALargeFileIsReadAfterStartUpAndEndsWhereStartUpWould) {
+    std::vector<Expression> mine;
+    for (int i = 0; i < 3000; ++i)
+        mine.push_back(entry("Frase " + std::to_string(i) + std::string(300, 'a'),
+                             "Phrase " + std::to_string(i)));
+    mine.push_back(entry("Chévere", "Cool (mine)"));
+    const std::string text = format_phrases(mine);
+    ASSERT_GT(text.size(), phrases_read_at_start_bytes);
+    testing::write_text(*phrases_path(dir.path), text);
+    Settings settings;
+    settings.index = 2000;
+    settings.active_levels = {Level::A1, Level::B2};
+    testing::write_text(*settings_path(dir.path), format_settings(settings));
+    testing::write_text(*pack_options_path(dir.path), format_pack_options(PackOptions{true}));
+
+    app = create_app(builtin(), dir.path, {}, [] {
+        return std::vector<Expression>{entry("Chévere", "Cool", Level::B2),
+                                       entry("Bacán", "Cool (Chile)", Level::B2)};
+    });
+    finish_loading_phrases(app, true);
+    ASSERT_EQ(own_phrases(app).size(), 3001u);
+    EXPECT_EQ(app.pack_count, 1u) << "the learner's Chévere stands";
+    EXPECT_EQ(app.catalog[3].spanish, "Bacán");
+    EXPECT_EQ(app.catalog.back().english, "Cool (mine)");
+    EXPECT_EQ(app.filtered.size(), 3u + 1 + 3001);
+    EXPECT_EQ(app.settings.index, 2000u);
+    EXPECT_EQ(browse_card(app)->spanish.substr(0, 10), "Frase 1996");
+
+    add_own_phrases(app, {entry("Qué onda", "What's up")});
+    save_now();
+    EXPECT_EQ(parse_phrases(testing::read_text(*phrases_path(dir.path)))->size(), 3002u);
 }
 
 TEST_F(OwnPhrases, AddedPhrasesAreShownSearchedAndSaved) {
