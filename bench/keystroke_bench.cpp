@@ -26,10 +26,11 @@ namespace {
 
 using testing::TempDir;
 
-// Argument 0: how many times the shipped catalog is repeated.
+// Argument 0: how many times the shipped catalog is repeated; argument 1, whether the
+// A2 to B2 pack follows it.
 void filter(benchmark::State& state, const char* query) {
     DraveloApp app;
-    app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)));
+    app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
     app.search_text = query;
     for (auto _ : state) {
         apply_filter(app);
@@ -98,8 +99,15 @@ void note_change_saved(benchmark::State& state, bool on_disk) {
     state.counters["file_bytes"] = static_cast<double>(format_notes(notes).size());
 }
 
-BENCHMARK_CAPTURE(filter, one_char, "a")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(filter, five_chars, "graci")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(filter, one_char, "a")
+    ->Args({1, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(filter, five_chars, "graci")
+    ->Args({1, 0})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(filter_own_phrases, one_char, "a")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(note_change_saved, handed_over, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(note_change_saved, on_disk, true)->Unit(benchmark::kMicrosecond);

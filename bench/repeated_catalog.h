@@ -8,9 +8,15 @@
 
 namespace dravelo::bench {
 
-// The shipped catalog `times` times over, every copy under its own Spanish text.
-inline std::vector<Expression> repeated_catalog(std::size_t times) {
-    const std::vector<Expression> shipped = load_embedded_catalog();
+// The shipped catalog `times` times over, every copy under its own Spanish text; with
+// the A2 to B2 pack after it in each copy when `with_pack`, as the pack switched on
+// makes the catalog.
+inline std::vector<Expression> repeated_catalog(std::size_t times, bool with_pack = false) {
+    std::vector<Expression> shipped = load_embedded_catalog();
+    if (with_pack) {
+        std::vector<Expression> pack = load_embedded_pack();
+        shipped.insert(shipped.end(), pack.begin(), pack.end());
+    }
     std::vector<Expression> catalog;
     catalog.reserve(shipped.size() * times);
     for (std::size_t copy = 0; copy < times; ++copy) {

@@ -163,6 +163,10 @@ def main():
          f"{window['phrases_startup_ratio_median']:.2f} ({ms(startup['program_phrases'])} vs "
          f"{ms(startup['baseline'])})",
          "≤ 1.15", window["phrases_startup_ratio_median"] <= 1.15),
+        ("start-up to first frame with the A2–B2 pack on, program ÷ baseline (median of pairs)",
+         f"{window['pack_startup_ratio_median']:.2f} ({ms(startup['program_pack'])} vs "
+         f"{ms(startup['baseline'])})",
+         "≤ 1.15", window["pack_startup_ratio_median"] <= 1.15),
         ("idle CPU over 10 s, program ÷ baseline (60 Hz)",
          f"{window['idle_cpu_ratio']:.2f} ({cpu['program']:.2f} s vs {cpu['baseline']:.2f} s in {idle_s:.0f} s)",
          "≤ 0.3", window["idle_cpu_ratio"] <= 0.3),
@@ -172,6 +176,13 @@ def main():
         ("steady RSS, program − baseline",
          f"{window['steady_rss_difference_mib']:.1f} MiB ({rss['program']:.1f} vs {rss['baseline']:.1f} MiB)",
          "≤ 15 MiB", window["steady_rss_difference_mib"] <= 15),
+        ("idle CPU over 10 s with the A2–B2 pack on, program ÷ baseline",
+         f"{window['pack_idle_cpu_ratio']:.2f} ({cpu['program_pack']:.2f} s vs {cpu['baseline']:.2f} s)",
+         "≤ 0.3", window["pack_idle_cpu_ratio"] <= 0.3),
+        ("steady RSS with the A2–B2 pack on, program − baseline",
+         f"{window['pack_steady_rss_difference_mib']:.1f} MiB ({rss['program_pack']:.1f} vs "
+         f"{rss['baseline']:.1f} MiB)",
+         "≤ 15 MiB", window["pack_steady_rss_difference_mib"] <= 15),
         ("peak RSS, program − baseline",
          f"{window['peak_rss_difference_mib']:.1f} MiB ({peak['program']:.1f} vs {peak['baseline']:.1f} MiB)",
          "—", None),
@@ -199,12 +210,15 @@ def main():
          f"{speech['check_rss_mib']:.1f} MiB", "—", None),
     ]
     for query, case in (("a", "one_char"), ("graci", "five_chars")):
-        small = keys[f"filter/{case}/1"]
-        large = keys[f"filter/{case}/100"]
+        small = keys[f"filter/{case}/1/0"]
+        large = keys[f"filter/{case}/100/0"]
         rows.append((f"apply_filter \"{query}\", shipped catalog (587), median", timed(small, us), "≤ 50 µs",
                      small["seconds"] <= 50e-6))
         rows.append((f"apply_filter \"{query}\", catalog × 100 (58,700), median", timed(large, us), "≤ 5 ms",
                      large["seconds"] <= 5e-3))
+    with_pack = keys["filter/one_char/100/1"]
+    rows.append(("apply_filter \"a\", (catalog + A2–B2 pack) × 100 (164,900), median", timed(with_pack, us),
+                 "≤ 5 ms", with_pack["seconds"] <= 5e-3))
     own = keys["filter_own_phrases/one_char"]
     rows.append(("apply_filter \"a\", shipped catalog + 50,000 phrases of the learner's, median", timed(own, us),
                  "≤ 5 ms", own["seconds"] <= 5e-3))

@@ -194,6 +194,11 @@ def main():
             phrases.parent.mkdir()
             shutil.copy2(args.phrases, phrases)
             subjects.append(Subject("program_phrases", program.binary, marker_arg=False, files=[phrases]))
+        # The A2 to B2 pack switched on, as packs.json keeps the choice.
+        packs = Path(snapshot) / "pack" / "packs.json"
+        packs.parent.mkdir()
+        packs.write_text('{\n  "a2_b2": true\n}')
+        subjects.append(Subject("program_pack", program.binary, marker_arg=False, files=[packs]))
         # One start of each first, unmeasured: the files and libraries come into the cache.
         for subject in subjects:
             one_start(server, subject)
@@ -213,6 +218,7 @@ def main():
     ratios = [p / b for p, b in zip(starts["program"], starts["baseline"])]
     speech_ratios = [s / b for s, b in zip(starts["baseline_speech"], starts["baseline"])]
     phrases_ratios = [p / b for p, b in zip(starts.get("program_phrases", []), starts["baseline"])]
+    pack_ratios = [p / b for p, b in zip(starts["program_pack"], starts["baseline"])]
     cpu = {name: statistics.median(r["cpu_seconds"] for r in rounds) for name, rounds in idles.items()}
     peak = {name: statistics.median(r["peak_kib"] for r in rounds) for name, rounds in idles.items()}
     wakeups = {name: statistics.median(r["wakeups_per_second"] for r in rounds) for name, rounds in idles.items()}
@@ -223,6 +229,9 @@ def main():
         "startup_ratio_median": statistics.median(ratios),
         "speech_library_startup_ratio_median": statistics.median(speech_ratios),
         "phrases_startup_ratio_median": statistics.median(phrases_ratios) if phrases_ratios else None,
+        "pack_startup_ratio_median": statistics.median(pack_ratios),
+        "pack_idle_cpu_ratio": cpu["program_pack"] / cpu["baseline"] if cpu["baseline"] > 0 else None,
+        "pack_steady_rss_difference_mib": (steady["program_pack"] - steady["baseline"]) / 1024,
         "speech_library_steady_rss_difference_mib": (steady["baseline_speech"] - steady["baseline"]) / 1024,
         "idle_seconds": args.idle,
         "idle": idles,
