@@ -15,9 +15,9 @@
 
 namespace dravelo {
 
-class PhrasesReader {
+class PhrasesReadingThread {
   public:
-    PhrasesReader(DataFile file, std::function<void()> done) : file_(std::move(file)) {
+    PhrasesReadingThread(DataFile file, std::function<void()> done) : file_(std::move(file)) {
         thread_ = std::thread([this, done = std::move(done)] {
             phrases_ = read_phrases(file_);
             ready_ = true;
@@ -25,12 +25,12 @@ class PhrasesReader {
                 done();
         });
     }
-    ~PhrasesReader() {
+    ~PhrasesReadingThread() {
         if (thread_.joinable())
             thread_.join();
     }
-    PhrasesReader(const PhrasesReader&) = delete;
-    PhrasesReader& operator=(const PhrasesReader&) = delete;
+    PhrasesReadingThread(const PhrasesReadingThread&) = delete;
+    PhrasesReadingThread& operator=(const PhrasesReadingThread&) = delete;
 
     bool ready() const { return ready_; }
 
@@ -102,7 +102,8 @@ void start_loading_phrases(DraveloApp& app, DataFile file, std::function<void()>
         return;
     }
     app.phrases_loading.file_written = file_written;
-    app.phrases_loading.reader = std::make_unique<PhrasesReader>(std::move(file), file_written);
+    app.phrases_loading.reader =
+        std::make_unique<PhrasesReadingThread>(std::move(file), file_written);
 }
 
 void finish_loading_phrases(DraveloApp& app, bool wait) {

@@ -20,7 +20,7 @@ struct DraveloApp;
 inline constexpr std::uintmax_t phrases_read_at_start_bytes = std::uintmax_t{1} << 20;
 
 // Known only where it is made: its thread headers stay out of the state's header.
-class PhrasesReader;
+class PhrasesReadingThread;
 
 struct PhrasesLoading {
     PhrasesLoading();
@@ -28,10 +28,10 @@ struct PhrasesLoading {
     PhrasesLoading& operator=(PhrasesLoading&&) noexcept;
     ~PhrasesLoading(); // waits for the reader
 
-    std::unique_ptr<PhrasesReader> reader; // none once the phrases are in the catalog
-    std::function<void()> file_written;    // for the file's writer, made once it is read
-    std::size_t saved_index = 0;           // the position start-up restored
-    std::string first_card;                // the card shown while the phrases were read
+    std::unique_ptr<PhrasesReadingThread> reader; // none once the phrases are in the catalog
+    std::function<void()> file_written;           // for the file's writer, made once it is read
+    std::size_t saved_index = 0;                  // the position start-up restored
+    std::string first_card;                       // the card shown while the phrases were read
 };
 
 // Reads `file` now when it is small, otherwise starts reading it; `file_written` runs

@@ -15,21 +15,11 @@ constexpr std::size_t no_field = std::size(entry_field_names);
 
 // Follows the parser's events through the usual shape; any other event stops the
 // parse, and the document is left to the strict reading.
-class UsualCatalogReader final : public JsonEventReader {
+class UsualCatalogReader final : public TextEventReader {
   public:
     std::vector<ParsedEntry> entries;
 
     bool finished() const { return place_ == Place::after; }
-
-    bool null() override { return false; }
-    bool boolean(bool) override { return false; }
-    bool number_integer(number_integer_t) override { return false; }
-    bool number_unsigned(number_unsigned_t) override { return false; }
-    bool number_float(number_float_t, const string_t&) override { return false; }
-    bool binary(binary_t&) override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
 
     bool string(string_t& value) override {
         if (!count())

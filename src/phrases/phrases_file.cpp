@@ -48,20 +48,11 @@ constexpr std::size_t no_field = std::size(field_names);
 // Follows the parser's events through the file's one shape, building the phrases as
 // they come: the JSON tree would take several times the file's size, and tens of
 // thousands of phrases are read at start-up. Any other event stops the parse.
-class PhrasesReader final : public JsonEventReader {
+class PhrasesReader final : public TextEventReader {
   public:
     std::vector<Expression> phrases;
 
     bool finished() const { return place_ == Place::after; }
-
-    bool null() override { return false; }
-    bool boolean(bool) override { return false; }
-    bool number_integer(number_integer_t) override { return false; }
-    bool number_float(number_float_t, const string_t&) override { return false; }
-    bool binary(binary_t&) override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
 
     // The version, the file's one number.
     bool number_unsigned(number_unsigned_t value) override {
