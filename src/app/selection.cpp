@@ -2,6 +2,7 @@
 #include "app/selection.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -12,6 +13,11 @@ namespace dravelo {
 namespace {
 
 bool matches_search(const SearchKey& key, std::string_view query) {
+    // One letter, the first typed and the commonest, is looked for without comparing
+    // what follows it.
+    if (query.size() == 1)
+        return key.spanish.find(query[0]) != std::string::npos ||
+               key.english.find(query[0]) != std::string::npos;
     return key.spanish.find(query) != std::string::npos ||
            key.english.find(query) != std::string::npos;
 }
@@ -69,23 +75,46 @@ std::mt19937_64 next_shuffle_generator(DraveloApp& app) {
     return std::mt19937_64{sequence};
 }
 
+// The levels and the category as one pass over tens of thousands of entries asks them:
+// with every level and no category, the entries themselves are not looked at at all.
+struct EntryFilter {
+    std::array<bool, all_levels.size()> level_on{};
+    bool every_entry = true;
+    const std::string* category = nullptr;
+};
+
+EntryFilter entry_filter(const DraveloApp& app) {
+    EntryFilter filter;
+    for (const Level level : app.settings.active_levels)
+        filter.level_on[static_cast<std::size_t>(level)] = true;
+    if (app.selected_category)
+        filter.category = &*app.selected_category;
+    filter.every_entry =
+        !filter.category &&
+        std::all_of(filter.level_on.begin(), filter.level_on.end(), [](bool on) { return on; });
+    return filter;
+}
+
 // The levels, the category and the search.
-bool passes_filters(const DraveloApp& app, std::size_t position, const Query& query) {
-    const Expression& expression = app.catalog[position];
-    if (std::find(app.settings.active_levels.begin(), app.settings.active_levels.end(),
-                  expression.level) == app.settings.active_levels.end())
-        return false;
-    if (app.selected_category && expression.category != *app.selected_category)
-        return false;
+bool passes_filters(const DraveloApp& app, std::size_t position, const EntryFilter& filter,
+                    const Query& query) {
+    if (!filter.every_entry) {
+        const Expression& expression = app.catalog[position];
+        if (!filter.level_on[static_cast<std::size_t>(expression.level)])
+            return false;
+        if (filter.category && expression.category != *filter.category)
+            return false;
+    }
     return query.text.empty() || matches_search((*query.keys)[position], query.text);
 }
 
 // Into `positions`, whose storage is reused: typing refilters without allocating.
 void select_in_catalog_order(DraveloApp& app, std::vector<std::size_t>& positions) {
     const Query query = search_query(app);
+    const EntryFilter filter = entry_filter(app);
     positions.clear();
     for (std::size_t i = 0; i < app.catalog.size(); ++i)
-        if (passes_filters(app, i, query))
+        if (passes_filters(app, i, filter, query))
             positions.push_back(i);
 }
 
@@ -108,7 +137,7 @@ SearchKey key_for(const DraveloApp& app, std::size_t position, bool plain) {
 }
 
 bool passes_filters_now(DraveloApp& app, std::size_t position) {
-    return passes_filters(app, position, search_query(app));
+    return passes_filters(app, position, entry_filter(app), search_query(app));
 }
 
 // The card shown stays shown; when it is the one leaving, the next takes its place,
@@ -131,8 +160,9 @@ void entries_appended(DraveloApp& app, std::size_t first) {
             keys.push_back(key_for(app, i, plain));
     });
     const Query query = search_query(app);
+    const EntryFilter filter = entry_filter(app);
     for (std::size_t i = first; i < app.catalog.size(); ++i)
-        if (passes_filters(app, i, query))
+        if (passes_filters(app, i, filter, query))
             app.filtered.push_back(i);
 }
 
