@@ -14,12 +14,6 @@
 namespace dravelo {
 namespace {
 
-// A phrase given without a respelling gets the program's own.
-void fill_in_respelling(Expression& phrase) {
-    if (is_blank(phrase.transcription))
-        phrase.transcription = std::string(trim(respell(phrase.spanish)));
-}
-
 // The catalog changed: the pool and the day's queue are made again from it.
 void catalog_changed(DraveloApp& app) {
     app.phrases_changed = true;
@@ -27,6 +21,11 @@ void catalog_changed(DraveloApp& app) {
 }
 
 } // namespace
+
+void fill_in_respelling(Expression& phrase) {
+    if (is_blank(phrase.transcription))
+        phrase.transcription = std::string(trim(respell(phrase.spanish)));
+}
 
 std::span<const Expression> own_phrases(const DraveloApp& app) {
     return std::span<const Expression>(app.catalog).subspan(app.builtin_count);

@@ -22,6 +22,9 @@ bool is_own_phrase(const DraveloApp& app, std::size_t position);
 // The catalog position of the entry with this Spanish text; none when no entry has it.
 std::optional<std::size_t> catalog_position(const DraveloApp& app, std::string_view spanish);
 
+// A phrase given without a respelling gets the program's own.
+void fill_in_respelling(Expression& phrase);
+
 // Appends phrases that are storable and whose Spanish texts the catalog does not have
 // yet. The first of them is shown when it passes the filters. Here and in a change, a
 // phrase without a respelling gets the program's.

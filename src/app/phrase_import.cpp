@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/import_rows.h"
+#include "app/own_phrases.h"
 #include "files/paths.h"
 #include "instance/instance_lock.h"
 #include "instance/instance_paths.h"
 #include "phrases/phrases_file.h"
-#include "respelling/respelling.h"
 #include "text/unicode.h"
 
 namespace dravelo {
@@ -45,13 +45,6 @@ std::string phrases_counted(std::size_t count) {
 
 std::string lines_counted(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " line" : " lines");
-}
-
-// A phrase given without a respelling gets the program's own, as in the window.
-void fill_in_respellings(std::vector<Expression>& phrases) {
-    for (Expression& phrase : phrases)
-        if (is_blank(phrase.transcription))
-            phrase.transcription = std::string(trim(respell(phrase.spanish)));
 }
 
 std::string what_went_wrong(WriteFailure failure) {
@@ -106,7 +99,8 @@ CommandLineAnswer import_phrases(const ImportRequest& request,
         return answer;
     }
 
-    fill_in_respellings(rows.phrases);
+    for (Expression& phrase : rows.phrases)
+        fill_in_respelling(phrase); // as in the window
     const std::size_t first_added = phrases.size();
     phrases.insert(phrases.end(), rows.phrases.begin(), rows.phrases.end());
     const std::string target = to_valid_utf8(phrases_file.path->native());
