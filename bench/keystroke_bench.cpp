@@ -26,11 +26,8 @@ namespace {
 
 using testing::TempDir;
 
-// Argument 0: how many times the shipped catalog is repeated; argument 1, whether the
-// A2 to B2 pack follows it.
-void filter(benchmark::State& state, const char* query) {
-    DraveloApp app;
-    app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+// The search for `query` over the catalog of `app`, timed.
+void time_filter(benchmark::State& state, DraveloApp& app, const char* query) {
     app.search_text = query;
     for (auto _ : state) {
         apply_filter(app);
@@ -40,18 +37,20 @@ void filter(benchmark::State& state, const char* query) {
     state.counters["matches"] = static_cast<double>(app.filtered.size());
 }
 
+// Argument 0: how many times the shipped catalog is repeated; argument 1, whether the
+// A2 to B2 pack follows it.
+void filter(benchmark::State& state, const char* query) {
+    DraveloApp app;
+    app.catalog = repeated_catalog(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    time_filter(state, app, query);
+}
+
 // The shipped catalog followed by 50,000 phrases of the learner's, as start-up makes it.
 void filter_own_phrases(benchmark::State& state, const char* query) {
     const std::vector<Expression> builtin = load_embedded_catalog();
     DraveloApp app = create_app(builtin, std::nullopt);
     add_own_phrases(app, learner_phrases(many_phrases, builtin));
-    app.search_text = query;
-    for (auto _ : state) {
-        apply_filter(app);
-        benchmark::DoNotOptimize(app.filtered.data());
-    }
-    state.counters["entries"] = static_cast<double>(app.catalog.size());
-    state.counters["matches"] = static_cast<double>(app.filtered.size());
+    time_filter(state, app, query);
 }
 
 // A note of exactly `length` code points, with the accents a learner would type.
