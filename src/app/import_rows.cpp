@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "files/bounded_read.h"
+#include "files/file_io.h"
 
 namespace dravelo {
 

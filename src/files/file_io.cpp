@@ -1,11 +1,13 @@
 // File reading and crash-safe replacing on POSIX systems.
 #include "files/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,8 +76,8 @@ WriteFailure write_failure_from_errno(int error) {
     }
 }
 
-ReadResult read_whole_file(const std::filesystem::path& path) {
-    // Non-blocking, so that a FIFO of that name cannot stall start-up in open().
+ReadResult read_file_start(const std::filesystem::path& path, std::size_t limit) {
+    // Non-blocking, so that a FIFO of that name cannot stall the program in open().
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {errno == ENOENT ? ReadStatus::missing : ReadStatus::failed, {}};
@@ -85,24 +87,37 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
         return {ReadStatus::failed, {}};
     }
     ReadResult result{ReadStatus::ok, {}};
-    // One allocation for the whole file: grown by doubling, a file of tens of megabytes
-    // would be copied again and again into fresh pages, each of them faulted in.
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    // One allocation for the whole file, read into in place: grown step by step, a file
+    // of tens of megabytes would be copied again and again into fresh pages.
+    result.bytes.resize(
+        std::min(limit, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == result.bytes.size()) {
+            // The file may have grown since fstat: read on, in steps, up to the limit.
+            if (filled >= limit)
+                break;
+            result.bytes.resize(std::min(limit, filled + 65536));
+        }
+        const ssize_t got = ::read(fd, result.bytes.data() + filled, result.bytes.size() - filled);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             result = {ReadStatus::failed, {}};
-            break;
+            ::close(fd);
+            return result;
         }
-        result.bytes.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
+    result.bytes.resize(filled);
     return result;
+}
+
+ReadResult read_whole_file(const std::filesystem::path& path) {
+    return read_file_start(path, std::numeric_limits<std::size_t>::max());
 }
 
 WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view content) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ struct ReadResult {
     ReadStatus status = ReadStatus::missing;
     std::string bytes;
 };
+
+// At most `limit` bytes of the regular file at `path`: a longer file's first `limit`
+// bytes, so that a caller asking one byte more than it accepts tells a file too long
+// without reading it whole. Anything but a regular file fails.
+ReadResult read_file_start(const std::filesystem::path& path, std::size_t limit);
 
 ReadResult read_whole_file(const std::filesystem::path& path);
 
