@@ -107,19 +107,20 @@ void draw_examples(FieldContext& c, const FormProblems& problems, float width) {
         space_down(field_gap);
         // Both columns start level: the toolkit would put the second on the first's
         // text baseline.
-        const float top = ImGui::GetCursorPosY();
+        const ImVec2 start = ImGui::GetCursorPos();
         ImGui::BeginGroup();
         draw_field(c, field, std::string(c.labels.example_spanish) + " " + number,
                    "phrase_form_example_spanish_" + number, example.spanish,
                    problems.example_spanish[i], half);
         ImGui::EndGroup();
-        ImGui::SameLine(0, column_gap);
-        ImGui::SetCursorPosY(top);
+        const float bottom = ImGui::GetCursorPosY();
+        ImGui::SetCursorPos(ImVec2(start.x + half + column_gap, start.y));
         ImGui::BeginGroup();
         draw_field(c, field + 1, std::string(c.labels.example_english) + " " + number,
                    "phrase_form_example_english_" + number, example.english,
                    problems.example_english[i], half);
         ImGui::EndGroup();
+        ImGui::SetCursorPos(ImVec2(start.x, std::max(bottom, ImGui::GetCursorPosY())));
     }
 }
 
